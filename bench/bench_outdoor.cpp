@@ -2,6 +2,8 @@
 #include "bulk_insert.h"
 
 #include <app/database.h>
+#include <core/data/document_key.h>
+#include <kit/document/loaded_version.h>
 #include <outdoor/charge_store.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
@@ -492,6 +494,151 @@ void BM_EightWorkstations(benchmark::State &state)
     }
 }
 
+// The visit of the current year numbered `serial` (1 to the year's visits), as fill made it.
+outdoor::VisitIdentity currentVisit(qint64 visits, qint64 serial)
+{
+    const qint64 perYear = std::max<qint64>(visits / years, 1);
+    return {QString::number((years - 1) * perYear + serial), QString::number(serial), currentYear};
+}
+
+// A desk's correction of a stored visit, its discount changed: the visit read and saved over, with
+// the version rule (the counter read before the visit, the version claimed at the save) or, as its
+// baseline, without it. Seconds.
+double modifyVisit(const QSqlDatabase &conn,
+                   const outdoor::VisitIdentity &identity,
+                   int discount,
+                   bool versioned)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto tables = outdoor::plainTables();
+    kit::LoadedVersion version;
+    if (versioned)
+        version.reading(conn);
+    auto stored = outdoor::loadVisit(conn, tables, identity);
+    if (!stored)
+        throw db::Error(-1, u"visit %1 of %2 is missing"_s.arg(identity.snoYear, identity.fYear));
+    const auto save = [&] {
+        stored->visit.discount = core::Money::whole(discount);
+        outdoor::SaveOutDoorProcedure(conn, tables, stored->visit, adminStamp);
+    };
+    if (versioned) {
+        version.loaded(conn,
+                       tables.visit,
+                       core::DocumentKey{identity.patientCode, identity.snoYear, identity.fYear});
+        version.writeOver(conn, tables.visit, core::documentChangedText(u"visit"_s), save);
+    } else {
+        save();
+    }
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::nth_element(values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+    return values.at(values.size() / 2);
+}
+
+// A modify with the version rule beside the same modify without it, one of each per iteration,
+// the one first and then the other in turn. Counters: the medians of each, their ratio, and the
+// median of the ratio of each pair.
+void BM_ModifyBesideNoRule(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const auto identity = currentVisit(state.range(0), 7);
+    std::vector<double> ruled;
+    std::vector<double> bare;
+    std::vector<double> ratios;
+    const qint64 before = db::roundTrips(conn);
+    int discount = 0;
+    for (auto _ : state) {
+        double with = 0;
+        double without = 0;
+        if (ruled.size() % 2 == 0) {
+            with = modifyVisit(conn, identity, ++discount % 90, true);
+            without = modifyVisit(conn, identity, ++discount % 90, false);
+        } else {
+            without = modifyVisit(conn, identity, ++discount % 90, false);
+            with = modifyVisit(conn, identity, ++discount % 90, true);
+        }
+        ruled.push_back(with * 1e6);
+        bare.push_back(without * 1e6);
+        ratios.push_back(with / without);
+    }
+    countRoundTrips(state, conn, before); // both modifies of an iteration
+    state.counters["rule_us"] = medianOf(ruled);
+    state.counters["none_us"] = medianOf(bare);
+    // The medians' ratio: the disk's flush swings a single pair by more than the rule's work.
+    state.counters["ratio"] = medianOf(ruled) / medianOf(bare);
+    state.counters["pair_ratio"] = medianOf(ratios);
+}
+
+constexpr int modifiesPerDesk = 250;
+
+// Eight desks, each on a connection of its own, each correcting a visit of its own 250 times at
+// the same time. Modifies per second.
+double eightDesksModifying(qint64 visits, bool versioned)
+{
+    const auto config = bench::filledConfig(u"outdoor"_s);
+    std::atomic<int> failed = 0;
+    std::vector<std::thread> threads;
+    QElapsedTimer timer;
+    timer.start();
+    for (int w = 1; w <= workstations; ++w) {
+        threads.emplace_back([&, w] {
+            const QString name = u"desk%1"_s.arg(w);
+            try {
+                const auto desk = db::open(config, name);
+                for (int i = 0; i < modifiesPerDesk; ++i)
+                    modifyVisit(desk, currentVisit(visits, 100 + w), i % 90, versioned);
+            } catch (const db::Error &error) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(name), error.what());
+                ++failed;
+            }
+            db::close(name);
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    if (failed > 0)
+        return 0;
+    return double(workstations * modifiesPerDesk) / (double(timer.nsecsElapsed()) / 1e9);
+}
+
+// The eight desks with the rule beside the same without it, one round of each per iteration, the
+// one first and then the other in turn. Counters: the medians of each rate and of the ratio of
+// each pair of rounds.
+void BM_EightDesksModifyBesideNoRule(benchmark::State &state)
+{
+    prepared(state.range(0));
+    std::vector<double> ruled;
+    std::vector<double> bare;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double with = 0;
+        double without = 0;
+        if (ruled.size() % 2 == 0) {
+            with = eightDesksModifying(state.range(0), true);
+            without = eightDesksModifying(state.range(0), false);
+        } else {
+            without = eightDesksModifying(state.range(0), false);
+            with = eightDesksModifying(state.range(0), true);
+        }
+        if (with == 0 || without == 0) {
+            state.SkipWithError("a desk failed");
+            break;
+        }
+        ruled.push_back(with);
+        bare.push_back(without);
+        ratios.push_back(with / without);
+    }
+    state.counters["rule_per_s"] = medianOf(ruled);
+    state.counters["none_per_s"] = medianOf(bare);
+    state.counters["ratio"] = medianOf(ratios);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -526,7 +673,14 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_SaveBesideFloor", BM_SaveBesideFloor)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_ModifyBesideNoRule", BM_ModifyBesideNoRule)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_EightDesksModifyBesideNoRule", BM_EightDesksModifyBesideNoRule)
+        ->Arg(sizes.last())
+        ->Iterations(6)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_EightWorkstations", BM_EightWorkstations)
         ->Args({sizes.last(), 0})
         ->Args({sizes.last(), 1})
@@ -568,6 +722,35 @@ int main(int argc, char **argv)
             u"x"_s,
             1.5,
             true);
+    }
+    // A modify saves only over the version it read, at little cost beside the same without it.
+    for (const qint64 visits : sizes) {
+        const std::string name = "BM_ModifyBesideNoRule/" + std::to_string(visits);
+        if (std::isnan(reporter.counter(name, "ratio")))
+            continue;
+        std::printf("  %lld visits, a modify with the version rule %.3f ms, without %.3f ms\n",
+                    static_cast<long long>(visits),
+                    reporter.counter(name, "rule_us") / 1e3,
+                    reporter.counter(name, "none_us") / 1e3);
+        bench::GoalReporter::printGoal(
+            u"modify with the version rule / without, side by side, %1 visits"_s.arg(visits),
+            reporter.counterFigure(name, "ratio"),
+            u"x"_s,
+            1.10,
+            true);
+    }
+    const std::string desks = "BM_EightDesksModifyBesideNoRule/" + std::to_string(sizes.last());
+    if (!std::isnan(reporter.counter(desks, "ratio"))) {
+        std::printf(
+            "  eight desks modifying: %.0f modifies/s with the version rule, %.0f without\n",
+            reporter.counter(desks, "rule_per_s"),
+            reporter.counter(desks, "none_per_s"));
+        const QString what = u"eight desks modifying, with the rule / without, in turns"_s;
+        if (bench::benchConfig(u"outdoor"_s).backend == db::Config::Backend::Postgres)
+            bench::GoalReporter::printGoal(
+                what, reporter.counterFigure(desks, "ratio"), u"x"_s, 0.9, false);
+        else // the embedded file takes one writer at a time
+            bench::GoalReporter::printFigure(what, reporter.counterFigure(desks, "ratio"), u"x"_s);
     }
     // A patient's number of the year, the numbers over every year (the highest of three tables of
     // ten years) and the look-ups among ten years' rows: an index each keeps them as quick on ten

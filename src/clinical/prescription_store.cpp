@@ -1,6 +1,7 @@
 #include "prescription_store.h"
 
 #include <core/clinical/patient_visits.h>
+#include <core/data/document_versions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/text_format.h>
@@ -432,6 +433,12 @@ void markShown(const QSqlDatabase &db,
         values << doctorCode.trimmed();
     }
     db::run(db, sql, values);
+    // A desk still showing the visit's lines as they were saves over the mark no more.
+    core::touchDocuments(db,
+                         u"OutDoor"_s,
+                         u"SELECT PatientCode, SnoYear, fYear FROM OutDoor"
+                         u" WHERE SnoYear = ? AND fYear = ?"_s,
+                         {serial, year});
 }
 
 void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &p)

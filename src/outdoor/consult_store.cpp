@@ -1,5 +1,6 @@
 #include "consult_store.h"
 
+#include <core/data/document_versions.h>
 #include <core/text/conversions.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -42,6 +43,12 @@ void cancelReceipt(const QSqlDatabase &db, const VisitTables &tables, const Visi
             u"UPDATE "_s + db::quoted(tables.header)
                 + u" SET BillFees = 0 WHERE PatientCode = ? AND VAL(fYear) = ?"_s,
             where);
+    // A desk still showing the visit's fees saves over the cancel no more.
+    core::touchDocuments(db,
+                         tables.visit,
+                         u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
+                             + u" WHERE PatientCode = ? AND VAL(fYear) = ?"_s,
+                         where);
     transaction.commit();
 }
 

@@ -1,20 +1,28 @@
 #include <app/frmMdiMain.h>
+#include <clinical/prescription_store.h>
 #include <core/data/document_key.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <indoor/bill/billed_stay_store.h>
 #include <kit/DocumentWindow.h>
+#include <kit/document/loaded_version.h>
+#include <outdoor/consult_store.h>
+#include <outdoor/older/older_receipt_store.h>
+#include <outdoor/visit.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 #include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/versions.h>
 #include <support/window_walk.h>
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +41,8 @@ private slots:
     void cleanupTestCase();
     void modifyOverAnotherWorkstationsSaveIsRefused_data();
     void modifyOverAnotherWorkstationsSaveIsRefused();
+    void everyOtherWriteGivesANewVersion_data();
+    void everyOtherWriteGivesANewVersion();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -218,6 +228,86 @@ void tst_document_versions::modifyOverAnotherWorkstationsSaveIsRefused()
         }));
     }
     QVERIFY2(tried, "the window was not walked in the mode");
+}
+
+void tst_document_versions::everyOtherWriteGivesANewVersion_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("table"); // of the document a window loaded
+    QTest::addColumn<QStringList>("key");
+    const QStringList stay{u"801"_s, u"801"_s, u"2026"_s};
+    QTest::newRow("nothing written meanwhile") << QString() << u"Indoor"_s << stay;
+    QTest::newRow("the stay rewritten by its bill") << u"billed stay"_s << u"Indoor"_s << stay;
+    QTest::newRow("a consultation receipt cancelled")
+        << u"cancelled receipt"_s << u"OutDoorC"_s << QStringList{u"C801"_s, u"801"_s, u"2026"_s};
+    QTest::newRow("the visit's lines shown to the doctor")
+        << u"shown to the doctor"_s << u"OutDoor"_s << QStringList{u"V801"_s, u"801"_s, u"2026"_s};
+    QTest::newRow("another receipt of the patient, at an older receipt form")
+        << u"older receipt"_s << u"OutDoorConsult"_s << QStringList{QString(), u"803"_s, QString()};
+    QTest::newRow("another receipt of the patient, at a desk showing the patient's visit")
+        << u"older receipt"_s << u"OutDoor"_s << QStringList{u"P802"_s, u"802"_s, QString()};
+}
+
+// A window that loaded a document is refused when any other window of the program changed it
+// since, through whatever store: each such write gives the document a new version.
+void tst_document_versions::everyOtherWriteGivesANewVersion()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, table);
+    QFETCH(QStringList, key);
+    const auto mine = m_fixture->db();
+    db::run(mine,
+            u"INSERT INTO Indoor (Code, IPDNo, Year, Name) VALUES ('801', '801', '2026', 'ONE')"_s);
+    db::run(mine,
+            u"INSERT INTO OutDoorC (PatientCode, SnoYear, fYear, Name) VALUES ('C801', '801',"
+            u" '2026', 'TWO')"_s);
+    db::run(mine,
+            u"INSERT INTO OutDoor (PatientCode, SnoYear, fYear, Name) VALUES ('V801', '801',"
+            u" '2026', 'THREE'), ('P802', '802', '', 'FOUR')"_s);
+    db::run(mine,
+            u"INSERT INTO OutDoorConsult (SnoYear, FYear, SnoOldYear, PatientCode) VALUES ('803',"
+            u" '', '802', '')"_s);
+    const auto cleanUp = qScopeGuard([&] {
+        db::run(mine, u"DELETE FROM Indoor WHERE Code = '801'"_s);
+        db::run(mine, u"DELETE FROM OutDoorC WHERE PatientCode = 'C801'"_s);
+        db::run(mine, u"DELETE FROM OutDoor WHERE PatientCode IN ('V801', 'P802')"_s);
+        db::run(mine, u"DELETE FROM OutDoorConsult WHERE FYear = ''"_s);
+    });
+    kit::LoadedVersion window;
+    const core::DocumentKey loaded{key.at(0), key.at(1), key.at(2)};
+    support::readDocument(window, mine, table, loaded);
+
+    const auto other = m_fixture->openSecond(u"other"_s);
+    if (write == u"billed stay") {
+        indoor::BilledStay stay;
+        stay.code = u"801"_s;
+        stay.patient.name = u"ONE AGAIN"_s;
+        stay.date = QDate(2026, 1, 16);
+        db::Transaction transaction(other);
+        indoor::writeBilledStay(other, stay, false, {u"CLERK"_s, u"2"_s, u"2026"_s});
+        transaction.commit();
+    } else if (write == u"cancelled receipt") {
+        outdoor::cancelReceipt(
+            other, outdoor::consultationTables(), {u"C801"_s, u"801"_s, u"2026"_s});
+    } else if (write == u"shown to the doctor") {
+        db::Transaction transaction(other);
+        clinical::markShown(other, u"801"_s, u"2026"_s, {});
+        transaction.commit();
+    } else if (write == u"older receipt") {
+        outdoor::OlderReceiptSave receipt;
+        receipt.patientNo = u"802"_s;
+        receipt.date = QDate(2026, 1, 16);
+        receipt.patient.name = u"FOUR AGAIN"_s;
+        outdoor::saveOlderReceipt(other, receipt, {u"2"_s, u"CLERK"_s, u"2026"_s});
+        QCOMPARE(
+            db::scalar(mine, u"SELECT Name FROM OutDoor WHERE PatientCode = 'P802'"_s)->toString(),
+            u"FOUR AGAIN"_s);
+    }
+    const QString refusal = core::documentChangedText(u"document"_s);
+    QCOMPARE(support::refusalOf([&] {
+                 window.writeOver(mine, table, refusal, [&] { db::Transaction(mine).commit(); });
+             }),
+             write.isEmpty() ? QString() : refusal);
 }
 
 HOSPITAL_TEST(tst_document_versions)

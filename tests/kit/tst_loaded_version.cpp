@@ -1,11 +1,13 @@
 #include <core/data/document_key.h>
 #include <kit/document/loaded_version.h>
+#include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/versions.h>
 #include <support/workstation.h>
 
@@ -32,6 +34,11 @@ private slots:
     void changedWhileItWasReadIsRefused();
     void failedTransactionLeavesTheClaimToTheRetry();
     void rolledBackTouchesAreForgotten();
+    void saveAgainAfterAnUnknownOutcome_data();
+    void newDocumentKeepsTheVersionItsSaveLeft_data();
+    void newDocumentKeepsTheVersionItsSaveLeft();
+    void versionsGoWithTheCommit();
+    void saveAgainAfterAnUnknownOutcome();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -182,14 +189,15 @@ void tst_loaded_version::twoWorkstationsWritingOverOneVersion()
     QCOMPARE(m_fixture->count(u"MedicinePending"_s, u"Amount = 1"_s), 1);
 }
 
-// A change saved between the read of the document and the read of its version may be missing
-// from what the window shows: a write over it is refused.
+// A change saved after the counter was read, while the document was read, may be missing from
+// what the window shows: a write over it is refused.
 void tst_loaded_version::changedWhileItWasReadIsRefused()
 {
     const auto mine = m_fixture->db();
     const auto other = m_fixture->openSecond(u"other"_s);
     kit::LoadedVersion first;
     first.reading(mine);
+    QCOMPARE(amounts(mine), u"1=100"_s); // the due read, the counter read before it
     kit::LoadedVersion second;
     support::readDocument(second, other, table, key);
     second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
@@ -255,6 +263,155 @@ void tst_loaded_version::rolledBackTouchesAreForgotten()
         transaction.commit();
     }
     QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), 1);
+}
+
+void tst_loaded_version::saveAgainAfterAnUnknownOutcome_data()
+{
+    QTest::addColumn<int>("answer"); // support::ServerLink::CommitAnswer
+    // What came after: nothing, the server still down at the next save (tried again once it is
+    // back), or another workstation's change after this one's next save.
+    QTest::addColumn<QString>("then");
+    using Answer = support::ServerLink::CommitAnswer;
+    QTest::newRow("the network failed") << int(Answer::Lost) << QString();
+    QTest::newRow("the server ended the session") << int(Answer::Terminated) << QString();
+    QTest::newRow("the server still down at the next save") << int(Answer::Terminated) << u"down"_s;
+    QTest::newRow("changed at another workstation after the outcome")
+        << int(Answer::Terminated) << u"changed"_s;
+}
+
+// The connection was lost after the save's commit was sent, and the server had committed it:
+// the window does not know whether it has, and reads the document's version again (until that
+// read succeeds), so that the clerk's next save of the same document is not refused for this
+// desk's own change. A change made at another workstation after that is refused as ever.
+void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, then);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::ServerLink link(m_fixture->config());
+    const QString name = u"linked"_s;
+    const auto mine = db::open(link.config(), name);
+    kit::LoadedVersion first;
+    support::readDocument(first, mine, table, key);
+    link.cutAfterNextCommit(support::ServerLink::CommitAnswer(answer));
+    try {
+        first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); });
+        QFAIL("the commit's answer never came");
+    } catch (const db::Error &error) {
+        QVERIFY2(error.mayHaveCommitted(), qPrintable(error.description()));
+    }
+    QCOMPARE(amounts(m_fixture->db()), u"1=7"_s);
+    if (then == u"down") {
+        link.cut();
+        try {
+            first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 8); });
+            QFAIL("the server was down");
+        } catch (const db::Error &error) {
+            QVERIFY2(error.isConnectionLost() && !error.isRefusedValue(),
+                     qPrintable(error.description()));
+        }
+        link.mend();
+    }
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 8); }); }),
+             QString());
+    QCOMPARE(amounts(m_fixture->db()), u"1=8"_s);
+    if (then == u"changed") {
+        const auto other = m_fixture->openSecond(u"other"_s);
+        kit::LoadedVersion second;
+        support::readDocument(second, other, table, key);
+        second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
+        QCOMPARE(support::refusalOf(
+                     [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 9); }); }),
+                 refusal);
+        QCOMPARE(amounts(m_fixture->db()), u"1=55"_s);
+    }
+    db::close(name);
+}
+
+void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft_data()
+{
+    QTest::addColumn<bool>("deletedBefore"); // the new due takes a deleted one's key
+    QTest::addColumn<bool>("changedAtOnce"); // by another workstation, before this one shows it
+    QTest::newRow("a new due") << false << false;
+    QTest::newRow("under a deleted one's key") << true << false;
+    QTest::newRow("changed at another workstation at once") << false << true;
+    QTest::newRow("under a deleted one's key, changed at once") << true << true;
+}
+
+// A window saves a new due and shows it; its next correction writes over the due as its own save
+// left it, and is refused when another workstation changed it in between, however soon.
+void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft()
+{
+    QFETCH(bool, deletedBefore);
+    QFETCH(bool, changedAtOnce);
+    const auto mine = m_fixture->db();
+    const auto other = m_fixture->openSecond(u"other"_s);
+    const core::DocumentKey newKey{u"P1"_s, u"5"_s, u"2026"_s};
+    if (deletedBefore) {
+        addDue(mine, u"5"_s, 500);
+        kit::LoadedVersion earlier;
+        support::readDocument(earlier, other, table, newKey);
+        earlier.deleteOver(other, table, refusal, [&] {
+            db::Transaction transaction(other);
+            db::run(other, u"DELETE FROM MedicinePending WHERE Code = '5'"_s);
+            transaction.commit();
+        });
+    }
+    kit::LoadedVersion first;
+    first.writeOver(mine, table, refusal, [&] {
+        {
+            db::Transaction transaction(mine);
+            addDue(mine, u"5"_s, 50);
+            transaction.commit();
+        }
+        if (changedAtOnce) {
+            kit::LoadedVersion second;
+            support::readDocument(second, other, table, newKey);
+            second.writeOver(other, table, refusal, [&] { saveAmount(other, 55, u"5"_s); });
+        }
+        first.loaded(mine, table, newKey); // the window shows what it saved
+    });
+    QCOMPARE(support::refusalOf([&] {
+                 first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7, u"5"_s); });
+             }),
+             changedAtOnce ? refusal : QString());
+    QCOMPARE(amounts(mine), changedAtOnce ? u"1=100 5=55"_s : u"1=100 5=7"_s);
+}
+
+// The counter goes to the server with the document's read. A save over the version it read sends
+// its statements, the versions' steps and its COMMIT in one round trip, so that the counter's row,
+// which every such save takes, is held only while the server runs them: a workstation that stops
+// before its commit holds nobody else's save. The server ends a session of the program left idle
+// inside a transaction, and finds a workstation that no longer answers on the network.
+void tst_loaded_version::versionsGoWithTheCommit()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no round trips");
+    const auto mine = m_fixture->db();
+    kit::LoadedVersion first;
+    qint64 before = db::roundTrips(mine);
+    first.reading(mine);
+    QCOMPARE(db::scalar(mine, u"SELECT Amount FROM MedicinePending WHERE Code = ?"_s, {u"1"_s})
+                 ->toDouble(),
+             100.0); // the counter goes with the document's read
+    first.loaded(mine, table, key);
+    QCOMPARE(db::roundTrips(mine) - before, 1);
+    before = db::roundTrips(mine);
+    first.writeOver(mine, table, refusal, [&] {
+        db::Transaction transaction(mine);
+        transaction.commit({{u"UPDATE MedicinePending SET Amount = 7 WHERE Code = '1'"_s}});
+    });
+    QCOMPARE(db::roundTrips(mine) - before, 1);
+    QCOMPARE(amounts(mine), u"1=7"_s);
+    QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), db::versionCounter(mine));
+
+    QCOMPARE(db::scalar(mine, u"SHOW idle_in_transaction_session_timeout"_s)->toString(),
+             u"1min"_s);
+    const auto linked = db::scalar(mine, u"SELECT inet_client_addr() IS NOT NULL"_s);
+    if (linked && linked->toBool()) // over the network, not a local socket
+        QCOMPARE(db::scalar(mine, u"SHOW tcp_keepalives_idle"_s)->toString(), u"30"_s);
 }
 
 HOSPITAL_TEST(tst_loaded_version)

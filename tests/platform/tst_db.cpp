@@ -6,6 +6,7 @@
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+#include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/server_link.h>
@@ -28,6 +29,8 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(support::ServerLink::CommitAnswer)
 using namespace platform;
 
 class tst_db : public QObject
@@ -75,6 +78,8 @@ private slots:
     void writeOrTransactionAfterTheServerRestartedIsNotRunAgain_data();
     void writeOrTransactionAfterTheServerRestartedIsNotRunAgain();
     void serverOutOfReachIsToldInTheProgramsWords();
+    void lockTimeoutIsToldInTheProgramsWords_data();
+    void lockTimeoutIsToldInTheProgramsWords();
     void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
@@ -893,17 +898,36 @@ void tst_db::lostConnectionIsReportedAndOpenedAgain()
 
 void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept_data()
 {
-    QTest::addColumn<bool>("begunBefore"); // else the save begins and commits in one round trip
-    QTest::newRow("a save in one round trip") << false;
-    QTest::newRow("a save begun before its commit") << true;
+    // The statements written before the commit's round trip, and those written with it.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("withCommit");
+    QTest::addColumn<support::ServerLink::CommitAnswer>("answer");
+    using Answer = support::ServerLink::CommitAnswer;
+    const QStringList none;
+    const QStringList first{u"first"_s};
+    const QStringList last{u"last"_s};
+    QTest::newRow("a save in one round trip") << none << last << Answer::Lost;
+    QTest::newRow("a save begun before its commit") << first << last << Answer::Lost;
+    QTest::newRow("the COMMIT alone") << first << none << Answer::Lost;
+    // A server shut down fast may end the session after the commit, before its answer.
+    QTest::newRow("ended by the server, one round trip") << none << last << Answer::Terminated;
+    QTest::newRow("ended by the server, begun before") << first << last << Answer::Terminated;
+    QTest::newRow("ended by the server, the COMMIT alone") << first << none << Answer::Terminated;
+    QTest::newRow("ended after the commit's answer, one round trip")
+        << none << last << Answer::TerminatedAfterCommit;
+    QTest::newRow("ended after the commit's answer, the COMMIT alone")
+        << first << none << Answer::TerminatedAfterCommit;
 }
 
-// The network fails after the server has committed a save and before its answer comes back:
-// the save says that it may have been kept and how to look it up, and is never run a second
-// time on the connection opened again.
+// The network fails, or the server ends the session, after the server has committed a save and
+// before its answer comes back: the save says that it may have been kept and how to look it up,
+// and is never run a second time on the connection opened again. A save whose COMMIT's answer
+// came back is a save done.
 void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
 {
-    QFETCH(bool, begunBefore);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, withCommit);
+    QFETCH(support::ServerLink::CommitAnswer, answer);
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server connection to lose");
     support::Fixture fixture;
@@ -913,26 +937,35 @@ void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
     QString told;
     try {
         db::Transaction transaction(conn);
-        if (begunBefore)
-            db::run(conn, insert, {u"first"_s});
-        link.cutAfterNextCommit();
-        transaction.commit({{insert, {u"last"_s}}});
-        QFAIL("the commit's answer never came");
+        for (const QString &word : std::as_const(before))
+            db::run(conn, insert, {word});
+        QList<db::Statement> statements;
+        for (const QString &word : std::as_const(withCommit))
+            statements.append({insert, {word}});
+        link.cutAfterNextCommit(answer);
+        transaction.commit(statements);
     } catch (const db::Error &error) {
         QVERIFY(error.isConnectionLost());
+        QVERIFY(error.mayHaveCommitted());
         told = error.description();
     }
-    QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),
-             qPrintable(told));
-    QVERIFY2(told.endsWith(u"\nThe save may have reached the database all the same. Before you "
-                           u"enter it again, look it up: View > Paitent lists the documents of "
-                           u"the day, Transactions > Search finds those of a patient, and the "
-                           u"window itself finds a document by its number."_s),
-             qPrintable(told));
-    QCOMPARE(fixture.count(u"TestBound"_s, u"Word = 'last'"_s), 1); // kept, once
-    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 2 : 1);
-    db::run(conn, insert, {u"after"_s}); // the connection is opened again
-    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 3 : 2);
+    if (answer == support::ServerLink::CommitAnswer::TerminatedAfterCommit) {
+        QCOMPARE(told, QString());
+    } else {
+        QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),
+                 qPrintable(told));
+        QVERIFY2(told.endsWith(u"\nThe save may have reached the database all the same. Before "
+                               u"you enter it again, look it up: View > Paitent lists the "
+                               u"documents of the day, Transactions > Search finds those of a "
+                               u"patient, and the window itself finds a document by its "
+                               u"number."_s),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(u"pipeline"_s), qPrintable(told));
+    }
+    const qsizetype written = before.size() + withCommit.size();
+    QCOMPARE(fixture.count(u"TestBound"_s), written); // kept, once
+    db::run(conn, insert, {u"after"_s});              // the connection is opened again
+    QCOMPARE(fixture.count(u"TestBound"_s), written + 1);
     db::close(u"linked"_s);
 }
 
@@ -949,6 +982,52 @@ void tst_db::saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce()
     db::Transaction transaction(conn);
     transaction.commit({{u"INSERT INTO TestBound (Word) VALUES (?)"_s, {u"once"_s}}});
     QCOMPARE(fixture.count(u"TestBound"_s), 1);
+}
+
+void tst_db::lockTimeoutIsToldInTheProgramsWords_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("a statement") << u"statement"_s;
+    QTest::newRow("statements run together with the commit") << u"together"_s;
+    QTest::newRow("a save over a document's version") << u"versioned"_s;
+}
+
+// Another workstation holds what a save must write until the lock's timeout: the save says so in
+// the program's words, never in the server's, and writes nothing.
+void tst_db::lockTimeoutIsToldInTheProgramsWords()
+{
+    QFETCH(QString, write);
+    support::Fixture fixture;
+    const auto holder = fixture.db();
+    db::run(holder, u"INSERT INTO TestBound (Word) VALUES ('held')"_s);
+    db::Transaction held(holder);
+    db::run(holder, u"UPDATE TestBound SET Note = 'holder' WHERE Word = 'held'"_s);
+
+    db::Config busy = fixture.config();
+    busy.lockTimeoutMs = 200;
+    const QString name = u"waiting"_s;
+    const auto conn = db::open(busy, name);
+    const QString update = u"UPDATE TestBound SET Note = 'waiter' WHERE Word = 'held'"_s;
+    try {
+        if (write == u"statement") {
+            db::run(conn, update);
+        } else {
+            std::optional<db::VersionClaim> claim;
+            if (write == u"versioned")
+                claim.emplace(conn, u"TestBound"_s, u"held"_s, 0, u"changed"_s);
+            db::Transaction transaction(conn);
+            transaction.commit({{update}});
+        }
+        QFAIL("the lock was held");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isLockTimeout());
+        QCOMPARE(error.description(),
+                 u"Another workstation kept the database busy, so this was not saved. Nothing "
+                 u"was written; please save again."_s);
+    }
+    held.commit();
+    QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'waiter'"_s), 0);
+    db::close(name);
 }
 
 namespace {

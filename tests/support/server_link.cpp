@@ -27,6 +27,7 @@ struct Pair
     int server = -1;
     bool swallowing = false; // a COMMIT went by: the server's answer is read, not passed on
     QByteArray answer;       // what was read of it
+    ServerLink::CommitAnswer passed = ServerLink::CommitAnswer::Lost; // what of it goes on
 };
 
 bool writeAll(int fd, const char *data, qsizetype size)
@@ -41,21 +42,54 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+// The length of the server's message at `at` with its type byte, 0 when it is not whole yet.
+qsizetype messageLength(const QByteArray &answer, qsizetype at)
+{
+    if (at + 5 > answer.size())
+        return 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(answer.constData() + at);
+    const quint32 length = (quint32(bytes[1]) << 24) | (quint32(bytes[2]) << 16)
+                           | (quint32(bytes[3]) << 8) | quint32(bytes[4]);
+    return at + 1 + qsizetype(length) > answer.size() ? 0 : 1 + qsizetype(length);
+}
+
 // Whether the server's messages read so far end a round trip (a ReadyForQuery message whole).
 bool answerEnded(const QByteArray &answer)
 {
     qsizetype at = 0;
-    while (at + 5 <= answer.size()) {
-        const auto *bytes = reinterpret_cast<const unsigned char *>(answer.constData() + at);
-        const quint32 length = (quint32(bytes[1]) << 24) | (quint32(bytes[2]) << 16)
-                               | (quint32(bytes[3]) << 8) | quint32(bytes[4]);
-        if (at + 1 + qsizetype(length) > answer.size())
-            return false;
-        if (bytes[0] == 'Z')
+    while (const qsizetype length = messageLength(answer, at)) {
+        if (answer.at(at) == 'Z')
             return true;
-        at += 1 + qsizetype(length);
+        at += length;
     }
     return false;
+}
+
+// The server's messages of a whole answer up to the COMMIT's completion, without it or with it.
+QByteArray answerUpToCommit(const QByteArray &answer, bool withCommit)
+{
+    qsizetype at = 0;
+    while (const qsizetype length = messageLength(answer, at)) {
+        if (answer.at(at) == 'C' && answer.mid(at + 5, length - 5).startsWith("COMMIT"))
+            return answer.left(withCommit ? at + length : at);
+        at += length;
+    }
+    return answer;
+}
+
+// The message a server sends as an administrator's command ends the session.
+QByteArray terminatedMessage()
+{
+    QByteArray fields;
+    for (const char *field :
+         {"SFATAL", "VFATAL", "C57P01", "Mterminating connection due to administrator command"})
+        fields.append(field).append('\0');
+    fields.append('\0');
+    const quint32 length = quint32(fields.size() + 4);
+    QByteArray message(1, 'E');
+    for (const int shift : {24, 16, 8, 0})
+        message.append(char((length >> shift) & 0xff));
+    return message + fields;
 }
 
 int connectTo(const QString &host, int port)
@@ -106,10 +140,11 @@ public:
 
     enum class Ask { Nothing, Cut, Mend, CutAfterCommit, Stop };
     // Asks the thread and waits until it has done it.
-    void ask(Ask what)
+    void ask(Ask what, CommitAnswer answer = CommitAnswer::Lost)
     {
         std::unique_lock lock(m_mutex);
         m_asked = what;
+        m_askedAnswer = answer;
         const char byte = 1;
         if (::write(m_wake[1], &byte, 1) != 1)
             qFatal("ServerLink: cannot wake its thread");
@@ -164,6 +199,7 @@ private:
             break;
         case Ask::CutAfterCommit:
             m_cutAfterCommit = true;
+            m_commitAnswer = m_askedAnswer;
             break;
         case Ask::Nothing:
             break;
@@ -201,13 +237,23 @@ private:
             if (m_cutAfterCommit && QByteArray::fromRawData(buffer, got).contains("COMMIT")) {
                 m_cutAfterCommit = false;
                 pair.swallowing = true;
+                pair.passed = m_commitAnswer;
             }
             return writeAll(pair.server, buffer, got);
         }
         if (!pair.swallowing)
             return writeAll(pair.client, buffer, got);
         pair.answer.append(buffer, got);
-        return !answerEnded(pair.answer); // the server has run it all: the link fails
+        if (!answerEnded(pair.answer))
+            return true;
+        // The server has run it all: the link fails.
+        if (pair.passed != CommitAnswer::Lost) {
+            const QByteArray passed =
+                answerUpToCommit(pair.answer, pair.passed == CommitAnswer::TerminatedAfterCommit)
+                + terminatedMessage();
+            writeAll(pair.client, passed.constData(), passed.size());
+        }
+        return false;
     }
 
     void loop()
@@ -251,6 +297,8 @@ private:
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
     bool m_cutAfterCommit = false;
+    CommitAnswer m_commitAnswer = CommitAnswer::Lost;
+    CommitAnswer m_askedAnswer = CommitAnswer::Lost;
     std::vector<Pair> m_pairs;
     std::mutex m_mutex;
     std::condition_variable m_done;
@@ -283,9 +331,9 @@ void ServerLink::mend()
     m_worker->ask(Worker::Ask::Mend);
 }
 
-void ServerLink::cutAfterNextCommit()
+void ServerLink::cutAfterNextCommit(CommitAnswer answer)
 {
-    m_worker->ask(Worker::Ask::CutAfterCommit);
+    m_worker->ask(Worker::Ask::CutAfterCommit, answer);
 }
 
 } // namespace support

@@ -23,10 +23,20 @@ public:
     void cut();
     // Takes connections again, as a server that is back.
     void mend();
+    // What reaches the client of the answer to statements that held a COMMIT, before the link
+    // ends the connection (see cutAfterNextCommit).
+    enum class CommitAnswer {
+        Lost, // nothing, as a network that fails at that moment
+        // the answers before the COMMIT's, then, in place of the COMMIT's, the server's message
+        // that an administrator ended the session: a server shut down fast, which may end a
+        // session just after its commit
+        Terminated,
+        // the answers up to the COMMIT's, which came back done, then the same message
+        TerminatedAfterCommit,
+    };
     // The next statements a client sends that hold a COMMIT reach the server, which runs them;
-    // the link then ends that connection before their answer reaches the client, as a network
-    // that fails at that moment.
-    void cutAfterNextCommit();
+    // the link then ends that connection, passing on only what `answer` says of their answer.
+    void cutAfterNextCommit(CommitAnswer answer = CommitAnswer::Lost);
 
 private:
     class Worker;

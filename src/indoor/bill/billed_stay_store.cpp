@@ -1,5 +1,6 @@
 #include "billed_stay_store.h"
 
+#include <core/data/document_versions.h>
 #include <core/text/date_parts.h>
 #include <indoor/rooms/bed_store.h>
 #include <platform/db/query.h>
@@ -107,6 +108,9 @@ QString writeBilledStay(const QSqlDatabase &db,
                                             u"Code = ?"_s,
                                             {stay.code});
     db::run(db, update.sql, update.values);
+    // An admission window still showing the stay as it was saves over it no more.
+    core::touchDocuments(
+        db, u"Indoor"_s, u"SELECT Code, IPDNo, Year FROM Indoor WHERE Code = ?"_s, {stay.code});
     return stay.code;
 }
 

@@ -1,7 +1,11 @@
 #include "loaded_version.h"
 
+#include <platform/db/error.h>
 #include <platform/db/versions.h>
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <utility>
 
 using namespace platform;
@@ -10,7 +14,7 @@ namespace kit {
 
 void LoadedVersion::reading(const QSqlDatabase &db)
 {
-    m_counterBefore = db::versionCounter(db);
+    m_counterBefore.emplace(db);
 }
 
 void LoadedVersion::loaded(const QSqlDatabase &db,
@@ -21,17 +25,26 @@ void LoadedVersion::loaded(const QSqlDatabase &db,
         m_key.reset();
         m_version = 0;
         m_written = false;
+        m_outcomeUnknown = false;
         return;
     }
-    const std::optional<qint64> counterBefore = std::exchange(m_counterBefore, std::nullopt);
+    std::optional<db::CounterRead> counterBefore = std::exchange(m_counterBefore, std::nullopt);
     if (std::exchange(m_written, false) && m_key == key && !counterBefore)
         return; // shown again after this window's own write, not read again
     m_key = key;
+    m_outcomeUnknown = false;
+    if (counterBefore) {
+        m_version = counterBefore->value(db);
+        return;
+    }
+    // A new document this window saved: the counter as its save's commit left it.
+    if (m_newDocument && m_newDocument->value() >= 0) {
+        m_version = m_newDocument->value();
+        return;
+    }
     m_version = -1; // until it is read: a failed read lets no save over the document through
     Q_ASSERT(!table.isEmpty());
-    const QString versionKey = core::versionKey(*key);
-    m_version = counterBefore ? db::readVersion(db, table, versionKey, *counterBefore)
-                              : db::documentVersion(db, table, versionKey);
+    m_version = db::documentVersion(db, table, core::versionKey(*key));
 }
 
 void LoadedVersion::writeOver(const QSqlDatabase &db,
@@ -40,13 +53,26 @@ void LoadedVersion::writeOver(const QSqlDatabase &db,
                               const std::function<void()> &write)
 {
     m_counterBefore.reset();
-    if (!m_key) {
+    if (!m_key) { // a new document, which the window may show (setLoaded) once it is written
+        const db::CounterAtCommit counter(db);
+        m_newDocument = &counter;
+        const auto written = qScopeGuard([this] { m_newDocument = nullptr; });
         write();
         return;
     }
     const core::DocumentKey claimed = *m_key;
+    // The last write's outcome never came back: what is stored may be this window's own (read
+    // until a read succeeds).
+    if (m_outcomeUnknown && m_version >= 0)
+        m_version = std::max(m_version, db::documentVersion(db, table, core::versionKey(claimed)));
+    m_outcomeUnknown = false;
     const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
-    write(); // which may show the document written (setLoaded) already; a refused one wrote nothing
+    try {
+        write(); // which may show the document written (setLoaded); a refused one wrote nothing
+    } catch (const db::Error &error) {
+        m_outcomeUnknown = error.mayHaveCommitted();
+        throw;
+    }
     if (claim.taken() && m_key == claimed) {
         m_version = claim.version();
         m_written = true;

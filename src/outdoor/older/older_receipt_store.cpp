@@ -1,5 +1,6 @@
 #include "older_receipt_store.h"
 
+#include <core/data/document_versions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
@@ -119,6 +120,21 @@ void writePatientRow(const QSqlDatabase &db,
         u"OutDoor"_s, details, u"fYear = '' AND VAL(SnoYear) = ?"_s, {core::Val(saved.patientNo)});
     if (db::run(db, update.sql, update.values).numRowsAffected() < 1)
         throw db::Error::refusedValue(patientGoneText(saved.patientNo));
+    // The patient's row is part of every receipt of the patient and of the visit a desk shows
+    // under it: a window still showing the patient as it was saves over it no more.
+    const QVariantList patient{core::Val(saved.patientNo)};
+    core::touchDocuments(db,
+                         u"OutDoor"_s,
+                         u"SELECT PatientCode, SnoYear, fYear FROM OutDoor"
+                         u" WHERE fYear = '' AND VAL(SnoYear) = ?"_s,
+                         patient);
+    for (const OlderReceiptKind kind :
+         {OlderReceiptKind::Consultation, OlderReceiptKind::Procedure})
+        core::touchDocuments(db,
+                             receiptTable(kind),
+                             u"SELECT '', SnoYear, '' FROM "_s + receiptTable(kind)
+                                 + u" WHERE FYear = '' AND VAL(SnoOldYear) = ?"_s,
+                             patient);
 }
 
 void writeConsultReceipt(const QSqlDatabase &db,

@@ -318,6 +318,8 @@ public:
         if (!m_db.transaction())
             throw Error::fromSql(m_db.lastError(), u"BEGIN"_s, true);
         run(m_db, u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s);
+        // It waits while the file is written, which takes the time the file's size takes.
+        run(m_db, u"SET LOCAL idle_in_transaction_session_timeout = 0"_s);
         // The server takes no value in this statement: the name is the server's own, and is
         // checked to hold nothing but its digits and dashes.
         if (!exported.isEmpty())

@@ -101,15 +101,26 @@ void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
         sqlite3_result_double(context, sqlite3_value_double(argv[0]));
 }
 
+// How long the server lets a session of the program wait idle inside a transaction. The
+// program's transactions never wait for the user; a backup's snapshot, which waits while the file
+// is written, lifts it for itself.
+constexpr int idleInTransactionMs = 60000;
+
 void preparePostgres(const QSqlDatabase &db, const Config &config)
 {
     QString settings = u"SET client_min_messages = warning; "_s;
     if (!config.schema.isEmpty())
         settings += u"SET search_path TO "_s + settingIdentifier(config.schema) + u"; "_s;
     // A save is acknowledged only once the server has it on disk, whatever the server's default.
+    // A workstation that stops in the middle of a save (a frozen program, a network gone) holds
+    // what the save has locked only for a while: the server ends a session left idle inside a
+    // transaction, and finds a workstation that no longer answers on the network.
     run(db,
         settings + u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs)
-            + u"; SET synchronous_commit = on"_s);
+            + u"; SET synchronous_commit = on; SET idle_in_transaction_session_timeout = "_s
+            + QString::number(idleInTransactionMs)
+            + u"; SET tcp_keepalives_idle = 30; SET tcp_keepalives_interval = 10;"
+              u" SET tcp_keepalives_count = 3"_s);
     // The schema is made only where it is missing: its owner needs no right to make schemas in
     // the database. Two workstations making it at once: the one that comes second finds it made.
     if (config.schema.isEmpty() || !scalar(db, u"SELECT current_schema() IS NULL"_s)->toBool())
@@ -278,7 +289,11 @@ QSqlDatabase openConnection(const Config &config, const QString &name, bool read
         db.setDatabaseName(config.database);
         db.setUserName(config.user);
         db.setPassword(config.password);
-        db.setConnectOptions(u"connect_timeout=10;application_name="_s + runName());
+        // A server that no longer answers on the network is found as the server finds a
+        // workstation that no longer does (see preparePostgres).
+        db.setConnectOptions(u"connect_timeout=10;keepalives=1;keepalives_idle=30;"
+                             u"keepalives_interval=10;keepalives_count=3;application_name="_s
+                             + runName());
     } else if (readOnly) {
         db.setDatabaseName(config.sqlitePath);
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);

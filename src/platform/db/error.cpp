@@ -41,18 +41,26 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
                           || code == u"57P01" || code == u"57P02" || code == u"57P03");
     if (lost)
         text = connectionLostText(text);
+    const int primary = number & 0xff; // SQLite's primary result code
+    const bool lockTimeout =
+        postgres ? code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001"
+                 : primary == 5 || primary == 6;
+    // Told in the program's words: a lock waited for until the timeout, or two saves that waited
+    // for each other; the transaction ends with nothing written.
+    if (lockTimeout && code != u"57014")
+        text = QCoreApplication::translate("db",
+                                           "Another workstation kept the database busy, so this "
+                                           "was not saved. Nothing was written; please save "
+                                           "again.");
     Error result(number, text, sql);
     result.m_connectionLost = lost;
+    result.m_lockTimeout = lockTimeout;
     if (!postgres) { // SQLite: primary result codes, text tells which constraint
-        const int primary = number & 0xff;
         result.m_unique = primary == 19
                           && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
                               || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
-        result.m_lockTimeout = primary == 5 || primary == 6;
     } else {
         result.m_unique = code == u"23505";
-        result.m_lockTimeout =
-            code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001";
     }
     return result;
 }
@@ -90,6 +98,7 @@ Error Error::lostWhileCommitting(const Error &cause)
                          "finds a document by its number."),
                  cause.sql());
     result.m_connectionLost = true;
+    result.m_mayHaveCommitted = true;
     return result;
 }
 

@@ -42,6 +42,9 @@ public:
     bool isConnectionLost() const { return m_connectionLost; }
     // True when, besides, the server could not be reached again (serverUnreachable()).
     bool isServerUnreachable() const { return m_serverUnreachable; }
+    // True when the save's commit was sent and its outcome never came back (lostWhileCommitting):
+    // the save may have been kept.
+    bool mayHaveCommitted() const { return m_mayHaveCommitted; }
 
 private:
     QString m_sql;
@@ -49,6 +52,7 @@ private:
     bool m_lockTimeout = false;
     bool m_connectionLost = false;
     bool m_serverUnreachable = false;
+    bool m_mayHaveCommitted = false;
 };
 
 } // namespace platform::db

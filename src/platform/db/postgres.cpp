@@ -21,12 +21,14 @@ void takeInStreams(const QString &connectionName)
 
 QSqlQuery runTogether(const QSqlDatabase &db,
                       const QList<std::pair<QString, QVariantList>> &statements,
-                      qsizetype resultOf)
+                      qsizetype resultOf,
+                      qsizetype rowOf,
+                      QVariantList *row)
 {
     auto *result = new Result(db, sessionOf(db.connectionName()));
     QSqlQuery query(result);
     query.setForwardOnly(true);
-    result->runTogether(statements, resultOf);
+    result->runTogether(statements, resultOf, rowOf, row);
     return query;
 }
 

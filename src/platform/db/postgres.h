@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 class QSqlResult;
 
@@ -31,9 +32,12 @@ void takeInStreams(const QString &connectionName);
 // Runs the statements one after another in one round trip (the server's pipeline). The result
 // is the statement `resultOf`'s (the last one's when -1), or holds the error of the first that
 // failed; those after it do not run.
+// The first row of the statement `rowOf`, when given, goes to `row`.
 QSqlQuery runTogether(const QSqlDatabase &db,
                       const QList<std::pair<QString, QVariantList>> &statements,
-                      qsizetype resultOf = -1);
+                      qsizetype resultOf = -1,
+                      qsizetype rowOf = -1,
+                      QVariantList *row = nullptr);
 
 // Copies the rows into a table through the server's copy protocol, in one round trip: `sql` is
 // the COPY <table> (<columns>) FROM STDIN statement. The result holds the error when it failed.
@@ -49,6 +53,22 @@ QSqlQuery copyChunks(const QSqlDatabase &db,
 QSqlQuery copyOut(const QSqlDatabase &db,
                   const QString &sql,
                   const std::function<void(QByteArrayView line)> &take);
+// A read sent to the server with the connection's next statement, before it and in its round
+// trip: its first row once it ran.
+struct AheadRead
+{
+    QString sql;
+    QVariantList values;
+    bool done = false;
+    QVariantList row;
+};
+// Sends the read with the connection's next statements, before them (a statement that cannot
+// take it along, a streamed one, goes after it alone). A round trip that failed keeps it for the
+// next statements.
+void readWithNextStatement(const QString &connectionName, const std::shared_ptr<AheadRead> &read);
+// Takes the read back while no statement took it along; false once one did.
+bool withdrawRead(const QString &connectionName, const std::shared_ptr<AheadRead> &read);
+
 // A transaction begun on the connection is told to the server with the next statement, in the
 // same round trip (pending), or is not to be told any more (it ended before any statement).
 void beginWithNextStatement(const QString &connectionName, bool pending);

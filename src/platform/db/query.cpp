@@ -311,8 +311,11 @@ Statement updateStatement(const QString &table,
             values + conditionValues};
 }
 
-QSqlQuery
-runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf)
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<Statement> &statements,
+                      qsizetype resultOf,
+                      qsizetype rowOf,
+                      QVariantList *row)
 {
     if (statements.isEmpty())
         return QSqlQuery();
@@ -326,6 +329,12 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
         QSqlQuery kept;
         for (qsizetype i = 0; i < statements.size(); ++i) {
             auto query = run(db, statements.at(i).sql, statements.at(i).values);
+            if (i == rowOf && row) {
+                row->clear();
+                const int fields = query.next() ? query.record().count() : 0;
+                for (int field = 0; field < fields; ++field)
+                    row->append(query.value(field));
+            }
             if (i == resultOf)
                 kept = std::move(query);
         }
@@ -336,7 +345,7 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
         pairs.append({statement.sql, asBound(statement.values)});
     return againIfLost(db, Reading::Writes, [&] {
         reopenIfLost(db);
-        auto query = postgres::runTogether(db, pairs, resultOf);
+        auto query = postgres::runTogether(db, pairs, resultOf, rowOf, row);
         if (!query.isActive())
             throw Error::fromSql(query.lastError(), query.lastQuery(), true);
         return query;
@@ -394,6 +403,42 @@ void appendRows(const QSqlDatabase &db,
             throw Error(rc, QString::fromUtf8(sqlite3_errmsg(handle)), sql);
         sqlite3_reset(insert);
     }
+}
+
+SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    Q_ASSERT(!isPostgres(db));
+    checkValues(values);
+    sqlite3 *handle = sqliteHandleOf(db);
+    const auto failed = [&](int rc) {
+        return Error::fromSql(QSqlError(QString::fromUtf8(sqlite3_errmsg(handle)),
+                                        QString::fromUtf8(sqlite3_errmsg(handle)),
+                                        QSqlError::StatementError,
+                                        QString::number(rc)),
+                              sql,
+                              false);
+    };
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int prepared =
+        sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        throw failed(prepared);
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    const QVariantList bound = asBound(values);
+    for (qsizetype i = 0; i < bound.size(); ++i)
+        bindSqlite(statement, int(i) + 1, bound.at(i));
+    SqliteRun outcome;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        outcome.value = sqlite3_column_int64(statement, 0);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(statement);
+    }
+    if (rc != SQLITE_DONE)
+        throw failed(sqlite3_extended_errcode(handle));
+    outcome.changed = sqlite3_changes(handle);
+    return outcome;
 }
 
 namespace {

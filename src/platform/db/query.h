@@ -66,9 +66,14 @@ Statement updateStatement(const QString &table,
 // Runs statements one after another as one step: on PostgreSQL in one round trip, the server
 // running each in turn (a statement sees what those before it did and the locks they took).
 // Returns the result of the statement `resultOf` (the last one's when -1); throws the Error of
-// the first that fails, and those after it do not run.
-QSqlQuery
-runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf = -1);
+// the first that fails (its SQL that statement's), and those after it do not run. The first row
+// of the statement `rowOf` (another than `resultOf`), when given, goes to `row` (empty when it
+// has none).
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<Statement> &statements,
+                      qsizetype resultOf = -1,
+                      qsizetype rowOf = -1,
+                      QVariantList *row = nullptr);
 
 // Adds many rows to a table (the values in the order of `columns`): in one round trip on
 // PostgreSQL, through its copy protocol; on SQLite by one statement prepared once. Throws Error
@@ -77,6 +82,17 @@ void appendRows(const QSqlDatabase &db,
                 const QString &table,
                 const QStringList &columns,
                 const QList<QVariantList> &rows);
+
+// What a statement run by runOnSqlite gave: the first column of its first row (0 when it has
+// none) and the rows it changed.
+struct SqliteRun
+{
+    qint64 value = 0;
+    int changed = 0;
+};
+// Runs a small statement that the program runs at every save through SQLite's own calls, without
+// the driver's costs, its values bound as run() binds them (SQLite only). Throws Error as run().
+SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value)

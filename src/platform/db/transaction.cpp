@@ -37,14 +37,16 @@ bool holdsNumbers(const QString &name)
 
 // Statements that end with the commit: a connection lost before the server told how the commit
 // ended is told as such, for the save may have been kept all the same.
-QSqlQuery
-runCommitting(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf)
+QSqlQuery runCommitting(const QSqlDatabase &db,
+                        const QList<Statement> &statements,
+                        qsizetype resultOf,
+                        qsizetype rowOf = -1,
+                        QVariantList *row = nullptr)
 {
     try {
-        return runTogether(db, statements, resultOf);
+        return runTogether(db, statements, resultOf, rowOf, row);
     } catch (const Error &error) {
-        if (isPostgres(db) && error.isConnectionLost()
-            && postgres::commitOutcomeUnknown(db.connectionName()))
+        if (isPostgres(db) && postgres::commitOutcomeUnknown(db.connectionName()))
             throw Error::lostWhileCommitting(error);
         throw;
     }
@@ -125,36 +127,57 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
         return QSqlQuery();
     }
     QList<Statement> statements = last;
-    // Numbers others wait for are given back when the commit is seen, before it is on disk;
-    // the statement after the commit then waits for the disk, in the same round trip: a
-    // transaction of its own that writes a record of a few bytes to the server's log and commits
-    // it as every commit is, on disk, with everything logged before it (the save's commit
-    // included). A transaction that writes nothing would not wait for the disk.
-    statements.append(commitStatements());
+    statements.append(commitStatements(false));
     auto query = runCommitting(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
     ended();
     return query;
 }
 
-QList<Statement> Transaction::commitStatements() const
+// Numbers others wait for, and the counter of the versions, are given back when the commit is
+// seen, before it is on disk; the statement after the commit then waits for the disk, in the same
+// round trip: a transaction of its own that writes a record of a few bytes to the server's log
+// and commits it as every commit is, on disk, with everything logged before it (the save's commit
+// included). A transaction that writes nothing would not wait for the disk.
+QList<Statement> Transaction::commitStatements(bool heldCounter) const
 {
     QList<Statement> statements{{u"COMMIT"_s}};
-    if (isPostgres(m_db) && holdsNumbers(m_db.connectionName()))
+    if (isPostgres(m_db) && (heldCounter || holdsNumbers(m_db.connectionName())))
         statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
     return statements;
 }
 
-// The documents' versions are taken after the save's own statements, as the last step before
-// the commit, so that every save takes the rows it writes before the versions' rows.
+// The documents' versions are given after the save's own statements, as the last step before
+// the commit and in its round trip, so that every save takes the rows it writes before the
+// versions' rows, and holds the counter's row only while the server runs its last statements.
 QSqlQuery Transaction::commitWithVersions(const QList<Statement> &last, qsizetype resultOf)
 {
+    if (!isPostgres(m_db)) {
+        QSqlQuery query;
+        if (!last.isEmpty())
+            query = runTogether(m_db, last, resultOf);
+        const qint64 counter = giveVersions(m_db);
+        runCommitting(m_db, commitStatements(false), -1);
+        ended();
+        endVersions(m_db, true, counter);
+        return query;
+    }
+    const VersionSteps steps = versionSteps(m_db);
+    QList<Statement> statements = last;
+    const qsizetype counterAt = statements.size() + steps.counterAt;
+    statements += steps.statements;
+    const qsizetype commitAt = statements.size();
+    statements += commitStatements(steps.moves);
+    if (resultOf < 0)
+        resultOf = last.isEmpty() ? commitAt : last.size() - 1;
+    QVariantList counter;
     QSqlQuery query;
-    if (!last.isEmpty())
-        query = runTogether(m_db, last, resultOf);
-    takeVersions(m_db);
-    runCommitting(m_db, commitStatements(), -1);
+    try {
+        query = runCommitting(m_db, statements, resultOf, counterAt, &counter);
+    } catch (const Error &error) {
+        throw claimRefusal(m_db, error);
+    }
     ended();
-    endVersions(m_db, true);
+    endVersions(m_db, true, counter.isEmpty() ? 0 : counter.constFirst().toLongLong());
     return query;
 }
 

@@ -12,7 +12,8 @@ namespace platform::db {
 // On PostgreSQL the BEGIN goes with the transaction's first statements, in their round trip.
 // A guard opened while the connection already has one joins it: the outermost owns the commit.
 // The commit also gives the documents the transaction wrote over their new versions (see
-// versions.h), and is refused when one of them is no longer at the version it was read at.
+// versions.h), in its round trip, and is refused when one of them is no longer at the version it
+// was read at.
 class Transaction
 {
 public:
@@ -27,7 +28,7 @@ public:
     QSqlQuery commit(const QList<Statement> &last = {}, qsizetype resultOf = -1);
 
 private:
-    QList<Statement> commitStatements() const;
+    QList<Statement> commitStatements(bool heldCounter) const;
     QSqlQuery commitWithVersions(const QList<Statement> &last, qsizetype resultOf);
     void ended();
 

@@ -1,6 +1,7 @@
 #include "versions.h"
 
 #include "error.h"
+#include "postgres.h"
 #include "query.h"
 #include "transaction.h"
 
@@ -22,6 +23,9 @@ struct Pending
 {
     QList<VersionClaim *> claims;
     QList<std::pair<QString, QString>> touched; // table and key
+    QList<CounterAtCommit *> counters;
+
+    bool isEmpty() const { return claims.isEmpty() && touched.isEmpty() && counters.isEmpty(); }
 };
 
 QMutex pendingMutex;
@@ -30,12 +34,22 @@ QHash<QString, Pending> pendingWork;
 // The counter's own row.
 const QString counterRow = u"TableName = '' AND DocumentKey = ''"_s;
 
-// The counter moved on; the statements after it, in the same transaction, give its value.
-Statement counterStep()
+// The counter moved on, its new value the statement's row; the statements after it, in the same
+// transaction, give its value. Every versioned commit takes the counter's row first, so a commit
+// that comes after another one's waits here until that one ended. On PostgreSQL the commit then
+// gives the row back as soon as it can be seen, before it is on disk (see markNumbersHeld).
+Statement counterStep(bool postgres)
 {
     return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) VALUES ('', '', 1)"
             u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET"
-            u" Version = DocumentVersion.Version + 1"_s};
+            u" Version = DocumentVersion.Version + 1 RETURNING Version"_s
+            + (postgres ? u", "_s + commitWithoutWaiting() : QString())};
+}
+
+Statement counterRead()
+{
+    return {u"SELECT COALESCE((SELECT Version FROM DocumentVersion WHERE "_s + counterRow
+            + u"), 0)"_s};
 }
 
 Statement touchStep(const QString &table, const QString &key)
@@ -48,19 +62,27 @@ Statement touchStep(const QString &table, const QString &key)
             {table, key}};
 }
 
-// Changes one row when the document is still at the version read: a first version for one
-// that had none, the next for one that had the version read.
-Statement claimStep(const QString &table, const QString &key, qint64 read)
+// The claimed document given the counter's value; the statement fails (a division by zero) when
+// the document was given a version above the one read: under the counter's row, which no other
+// commit gives a version without, nothing changes it between here and the commit. The claim's
+// place in the commit's claims makes the text one of its own, so that the failure tells which
+// claim it was.
+QString claimSql(qsizetype place)
 {
-    if (read == 0)
-        return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?,"
-                u" Version FROM DocumentVersion WHERE "_s
-                    + counterRow + u" ON CONFLICT (TableName, DocumentKey) DO NOTHING"_s,
-                {table, key}};
-    return {u"UPDATE DocumentVersion SET Version = (SELECT c.Version FROM DocumentVersion c"
-            u" WHERE c.TableName = '' AND c.DocumentKey = '')"
-            u" WHERE TableName = ? AND DocumentKey = ? AND Version = ?"_s,
-            {table, key, read}};
+    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
+           u" FROM DocumentVersion WHERE "_s
+           + counterRow
+           + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE WHEN"
+             u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END"
+             u" /* claim %1 */"_s.arg(place);
+}
+
+// The counter moved on and given to the one document claimed, in one statement (PostgreSQL).
+QString movedClaimSql()
+{
+    return u"WITH moved AS ("_s + counterStep(true).sql + u") "_s
+           + claimSql(0).replace(u"FROM DocumentVersion WHERE "_s + counterRow, u"FROM moved"_s)
+           + u" RETURNING (SELECT Version FROM moved)"_s;
 }
 
 } // namespace
@@ -87,20 +109,38 @@ void raiseVersionCounter(const QSqlDatabase &db, qint64 other)
         {other + 1});
 }
 
-qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key)
+CounterRead::CounterRead(const QSqlDatabase &db)
 {
-    const auto version =
-        scalar(db,
-               u"SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?"_s,
-               {table, key});
-    return version ? version->toLongLong() : 0;
+    if (!isPostgres(db)) {
+        m_value = versionCounter(db);
+        return;
+    }
+    m_read = std::make_shared<postgres::AheadRead>();
+    m_read->sql = counterRead().sql;
+    postgres::readWithNextStatement(db.connectionName(), m_read);
 }
 
-qint64
-readVersion(const QSqlDatabase &db, const QString &table, const QString &key, qint64 counterBefore)
+qint64 CounterRead::value(const QSqlDatabase &db)
 {
-    const qint64 version = documentVersion(db, table, key);
-    return version > counterBefore ? -1 : version;
+    if (m_value)
+        return *m_value;
+    if (m_read->done)
+        m_value = m_read->row.value(0).toLongLong();
+    else if (postgres::withdrawRead(db.connectionName(), m_read))
+        m_value = versionCounter(db);
+    else
+        m_value = -1;
+    return *m_value;
+}
+
+qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key)
+{
+    const QString sql =
+        u"SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?"_s;
+    if (!isPostgres(db)) // read before every document a window reads
+        return runOnSqlite(db, sql, {table, key}).value;
+    const auto version = scalar(db, sql, {table, key});
+    return version ? version->toLongLong() : 0;
 }
 
 VersionClaim::VersionClaim(const QSqlDatabase &db,
@@ -125,7 +165,25 @@ VersionClaim::~VersionClaim()
     if (pending == pendingWork.end())
         return;
     pending->claims.removeAll(this);
-    if (pending->claims.isEmpty() && pending->touched.isEmpty())
+    if (pending->isEmpty())
+        pendingWork.erase(pending);
+}
+
+CounterAtCommit::CounterAtCommit(const QSqlDatabase &db)
+    : m_connection(db.connectionName())
+{
+    const QMutexLocker lock(&pendingMutex);
+    pendingWork[m_connection].counters.append(this);
+}
+
+CounterAtCommit::~CounterAtCommit()
+{
+    const QMutexLocker lock(&pendingMutex);
+    const auto pending = pendingWork.find(m_connection);
+    if (pending == pendingWork.end())
+        return;
+    pending->counters.removeAll(this);
+    if (pending->isEmpty())
         pendingWork.erase(pending);
 }
 
@@ -144,66 +202,107 @@ bool versionsPending(const QSqlDatabase &db)
     return pendingWork.contains(db.connectionName());
 }
 
-void takeVersions(const QSqlDatabase &db)
+VersionSteps versionSteps(const QSqlDatabase &db)
 {
-    QList<VersionClaim *> claims;
-    QList<std::pair<QString, QString>> touched;
+    Pending pending;
     {
         const QMutexLocker lock(&pendingMutex);
-        const Pending pending = pendingWork.value(db.connectionName());
-        claims = pending.claims;
-        touched = pending.touched;
+        pending = pendingWork.value(db.connectionName());
     }
-    if (claims.isEmpty() && touched.isEmpty())
-        return;
-    QList<Statement> steps{counterStep()};
-    QString given = u"SELECT (SELECT Version FROM DocumentVersion WHERE "_s + counterRow + u")"_s;
-    QVariantList keys;
-    for (const VersionClaim *claim : std::as_const(claims)) {
+    VersionSteps steps;
+    if (pending.claims.isEmpty() && pending.touched.isEmpty()) {
+        steps.statements = {counterRead()};
+        steps.counterAt = 0;
+        return steps;
+    }
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
         if (claim->m_read < 0)
             throw Error::refusedValue(claim->m_refusal);
-        touched.removeAll(std::pair(claim->m_table, claim->m_key));
-        given +=
-            u", (SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?)"_s;
-        keys << claim->m_table << claim->m_key;
     }
-    // Always in one order, so that two transactions touching the same documents never wait for
-    // each other the wrong way round.
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (const auto &[table, key] : std::as_const(touched))
-        steps.append(touchStep(table, key));
-    for (const VersionClaim *claim : std::as_const(claims))
-        steps.append(claimStep(claim->m_table, claim->m_key, claim->m_read));
-    // A claim that changed no row left its document at a version older than the counter's.
-    steps.append({given, keys});
-    auto read = runTogether(db, steps);
-    const qint64 version = read.next() ? integer(read, 0) : 0;
-    for (int i = 0; i < claims.size(); ++i) {
-        if (integer(read, i + 1) != version)
-            throw Error::refusedValue(claims.at(i)->m_refusal);
+    steps.moves = true;
+    steps.counterAt = steps.statements.size();
+    // The common modify, one document claimed: the counter moved on and given to it in one
+    // statement, the counter's new value its row.
+    if (pending.claims.size() == 1 && pending.touched.isEmpty()) {
+        const VersionClaim *claim = pending.claims.constFirst();
+        steps.statements.append({movedClaimSql(), {claim->m_table, claim->m_key, claim->m_read}});
+        return steps;
     }
-    const QMutexLocker lock(&pendingMutex);
-    for (VersionClaim *claim : std::as_const(claims))
-        claim->m_given = version;
+    steps.statements.append(counterStep(true));
+    for (qsizetype i = 0; i < pending.claims.size(); ++i) {
+        const VersionClaim *claim = pending.claims.at(i);
+        steps.statements.append({claimSql(i), {claim->m_table, claim->m_key, claim->m_read}});
+        pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
+    }
+    std::sort(pending.touched.begin(), pending.touched.end());
+    pending.touched.erase(std::unique(pending.touched.begin(), pending.touched.end()),
+                          pending.touched.end());
+    for (const auto &[table, key] : std::as_const(pending.touched))
+        steps.statements.append(touchStep(table, key));
+    return steps;
 }
 
-void endVersions(const QSqlDatabase &db, bool committed)
+qint64 giveVersions(const QSqlDatabase &db)
+{
+    Q_ASSERT(!isPostgres(db));
+    Pending pending;
+    {
+        const QMutexLocker lock(&pendingMutex);
+        pending = pendingWork.value(db.connectionName());
+    }
+    if (pending.claims.isEmpty() && pending.touched.isEmpty())
+        return runOnSqlite(db, counterRead().sql).value;
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
+        if (claim->m_read < 0)
+            throw Error::refusedValue(claim->m_refusal);
+    }
+    const qint64 counter = runOnSqlite(db, counterStep(false).sql).value;
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
+        Statement claiming = touchStep(claim->m_table, claim->m_key);
+        claiming.sql += u" WHERE DocumentVersion.Version <= ?"_s;
+        claiming.values << claim->m_read;
+        if (runOnSqlite(db, claiming.sql, claiming.values).changed != 1)
+            throw Error::refusedValue(claim->m_refusal);
+        pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
+    }
+    for (const auto &[table, key] : std::as_const(pending.touched)) {
+        const Statement touch = touchStep(table, key);
+        runOnSqlite(db, touch.sql, touch.values);
+    }
+    return counter;
+}
+
+Error claimRefusal(const QSqlDatabase &db, const Error &error)
+{
+    // The claim's own failure, a division by zero (SQLSTATE 22012, as Error numbers it).
+    static const int divisionByZero = QStringLiteral("22012").toInt(nullptr, 36);
+    if (error.isConnectionLost() || error.number() != divisionByZero)
+        return error;
+    const QMutexLocker lock(&pendingMutex);
+    const Pending pending = pendingWork.value(db.connectionName());
+    for (qsizetype i = 0; i < pending.claims.size(); ++i) {
+        if (error.sql() == claimSql(i) || (i == 0 && error.sql() == movedClaimSql()))
+            return Error::refusedValue(pending.claims.at(i)->m_refusal);
+    }
+    return error;
+}
+
+void endVersions(const QSqlDatabase &db, bool committed, qint64 counter)
 {
     const QMutexLocker lock(&pendingMutex);
     const auto pending = pendingWork.find(db.connectionName());
     if (pending == pendingWork.end())
         return;
     pending->touched.clear();
-    for (VersionClaim *claim : std::as_const(pending->claims)) {
-        if (committed && claim->m_given > 0)
-            claim->m_version = claim->m_given;
-        claim->m_given = 0;
+    if (committed) { // a claim is taken once, a counter read once
+        for (VersionClaim *claim : std::as_const(pending->claims))
+            claim->m_version = counter;
+        for (CounterAtCommit *read : std::as_const(pending->counters))
+            read->m_value = counter;
+        pending->claims.clear();
+        pending->counters.clear();
     }
-    if (committed) { // a claim is taken once
-        pending->claims.removeIf([](const VersionClaim *claim) { return claim->m_version > 0; });
-    }
-    if (pending->claims.isEmpty())
+    if (pending->isEmpty())
         pendingWork.erase(pending);
 }
 

@@ -1,44 +1,71 @@
 #pragma once
 
+#include "error.h"
+#include "postgres.h"
+#include "query.h"
 #include "schema.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
 // The versions of stored documents, so that a save writes only over the version it read. They
 // live in a table of the program's own, DocumentVersion: the document's table, its key (a text
 // the caller makes), its version. Every modify and delete of a document gives it the next value
 // of one counter that never goes back (the row of the empty table and key), inside the
-// transaction that writes it; a document that no row names (saved new, or written by an earlier
-// version of the program or another tool) is at version 0. A version once read is therefore never
-// seen again under the same key, not even for a new document that took a deleted one's number.
-// A delete leaves its row behind for that reason. A new document writes no row: nothing could
-// have read it before it existed.
+// transaction that writes it, as the last step before its COMMIT; a document that no row names
+// (saved new, or written by an earlier version of the program or another tool) is at version 0.
+// A window keeps, for a document it read, the counter as it stood before the read: a change
+// committed since has given the document a version above it, and a write over it is refused.
+// A delete leaves its row behind, so that a new document that took a deleted one's number is not
+// taken for the one read. A new document writes no row: nothing could have read it before it
+// existed.
 namespace platform::db {
 
 Table documentVersionTable();
 
-// The counter as it stands. Read before a document is read, it tells whether the version read
-// after it may be newer than the document read (see readVersion).
+// What the commit of a transaction runs for the versions (below).
+struct VersionSteps;
+VersionSteps versionSteps(const QSqlDatabase &db);
+qint64 giveVersions(const QSqlDatabase &db);
+Error claimRefusal(const QSqlDatabase &db, const Error &error);
+void endVersions(const QSqlDatabase &db, bool committed, qint64 counter = 0);
+
+// The counter as it stands. Read before a document is read, it is the version the window keeps
+// for it: every change committed after the read gives the document a version above it.
 qint64 versionCounter(const QSqlDatabase &db);
 // Puts the counter above both where it stands and `other` (the counter of the data a restore
 // replaced), so that it never goes back.
 void raiseVersionCounter(const QSqlDatabase &db, qint64 other);
+// The counter as it stands before the connection's next statement: on PostgreSQL read with that
+// statement, in its round trip, so that a window reads it with the document at no cost of its own.
+class CounterRead
+{
+public:
+    explicit CounterRead(const QSqlDatabase &db);
+
+    // The counter read; read now when no statement went to the server since (so nothing was read
+    // since either). -1 when it went with statements that failed.
+    qint64 value(const QSqlDatabase &db);
+
+private:
+    std::shared_ptr<postgres::AheadRead> m_read;
+    std::optional<qint64> m_value;
+};
+
 // The version of a document; 0 when none was ever given.
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key);
-// The version a window keeps for a document it read after reading the counter as `counterBefore`:
-// the stored version, or -1 when that was given after the counter was read (the document may
-// have changed while it was read, and a save over it is refused).
-qint64
-readVersion(const QSqlDatabase &db, const QString &table, const QString &key, qint64 counterBefore);
 
-// A document that a write is about to replace or delete, with the version it was read at. While
-// the claim lives, the connection's next transaction takes it as it commits, under that
-// transaction's locks and after its other statements: the document must still be at that version
-// (-1 never is), and gets a new one; otherwise the commit is refused as a refusedValue with the
-// refusal text, and nothing of the transaction is kept. A transaction that fails otherwise leaves
-// the claim to the next one (a save tried again).
+// A document that a write is about to replace or delete, with the version it was read at: the
+// counter as it stood before it was read, or the version this connection's own write gave it.
+// While the claim lives, the connection's next transaction takes it as it commits, under that
+// transaction's locks and after its other statements: the document must have been given no
+// version above the one read (-1: it is always refused), and gets a new one; otherwise the
+// commit is refused as a refusedValue with the refusal text, and nothing of the transaction is
+// kept. A transaction that fails otherwise leaves the claim to the next one (a save tried again).
 class VersionClaim
 {
 public:
@@ -56,16 +83,39 @@ public:
     qint64 version() const { return m_version; }
 
 private:
-    friend void takeVersions(const QSqlDatabase &db);
-    friend void endVersions(const QSqlDatabase &db, bool committed);
+    friend VersionSteps versionSteps(const QSqlDatabase &db);
+    friend qint64 giveVersions(const QSqlDatabase &db);
+    friend Error claimRefusal(const QSqlDatabase &db, const Error &error);
+    friend void endVersions(const QSqlDatabase &db, bool committed, qint64 counter);
 
     QString m_connection;
     QString m_table;
     QString m_key;
     qint64 m_read;
     QString m_refusal;
-    qint64 m_given = 0; // by a commit under way
     qint64 m_version = 0;
+};
+
+// The counter as the connection's next commit leaves it, read in that commit: the version a
+// window keeps for a new document it saves. What is stored under the new document's key then
+// (a deleted one's version, or none) is at most that, and every change after the commit gives
+// it a version above.
+class CounterAtCommit
+{
+public:
+    explicit CounterAtCommit(const QSqlDatabase &db);
+    ~CounterAtCommit();
+    CounterAtCommit(const CounterAtCommit &) = delete;
+    CounterAtCommit &operator=(const CounterAtCommit &) = delete;
+
+    // -1 until a commit read it.
+    qint64 value() const { return m_value; }
+
+private:
+    friend void endVersions(const QSqlDatabase &db, bool committed, qint64 counter);
+
+    QString m_connection;
+    qint64 m_value = -1;
 };
 
 // New versions, at the commit of the transaction open on the connection, for documents it
@@ -73,15 +123,32 @@ private:
 // rollback forgets them.
 void touchVersions(const QSqlDatabase &db, const QString &table, const QStringList &keys);
 
-// Whether the connection has claims or touched documents for its next commit.
+// Whether the connection has claims, touched documents or counters to read for its next commit.
 bool versionsPending(const QSqlDatabase &db);
-// Run by the commit of the outermost transaction, inside it, before COMMIT: gives the touched
-// documents and the claimed ones their new version; throws the claim's refusal when a claimed
-// document is no longer at the version read.
-void takeVersions(const QSqlDatabase &db);
-// The outermost transaction ended: committed, its claims are taken (and no later transaction
-// takes them again); rolled back, they wait for the next one. Its touched documents are
-// forgotten either way.
-void endVersions(const QSqlDatabase &db, bool committed);
+
+// What the commit of the outermost transaction runs for the versions, after the save's own
+// statements and before its COMMIT, in the same round trip on PostgreSQL: the counter moved on
+// (only read, when nothing is claimed or touched), the touched and claimed documents given its
+// value, each claim by a statement that fails the transaction when its document was given a
+// version above the one read. The first row of `counterAt` holds
+// the counter. `moves`: the counter row is taken, and held until the transaction ends.
+struct VersionSteps
+{
+    QList<Statement> statements;
+    qsizetype counterAt = -1;
+    bool moves = false;
+};
+// Throws a claim's refusal at once when it can never be taken.
+VersionSteps versionSteps(const QSqlDatabase &db);
+// The same on SQLite, whose writes queue at the database's lock: the steps run at once, each
+// claim checked as it runs, and the counter is returned.
+qint64 giveVersions(const QSqlDatabase &db);
+// The error of a commit that ran those steps: a claim's refusal when its check failed, else the
+// error as it is.
+Error claimRefusal(const QSqlDatabase &db, const Error &error);
+// The outermost transaction ended: committed, with the counter its steps read, its claims are
+// taken (and no later transaction takes them again) and its counters read; rolled back, claims
+// and counters wait for the next one. Its touched documents are forgotten either way.
+void endVersions(const QSqlDatabase &db, bool committed, qint64 counter);
 
 } // namespace platform::db

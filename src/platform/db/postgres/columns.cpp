@@ -111,4 +111,18 @@ QVariant columnValue(const char *text, Oid type)
     }
 }
 
+// The values of a result's first row; none when it has no row.
+QVariantList firstRowOf(const PGresult *result)
+{
+    QVariantList values;
+    if (PQntuples(result) < 1)
+        return values;
+    for (int field = 0; field < PQnfields(result); ++field) {
+        const Oid type = PQftype(result, field);
+        values << (PQgetisnull(result, 0, field) ? QVariant(columnType(type), nullptr)
+                                                 : columnValue(PQgetvalue(result, 0, field), type));
+    }
+    return values;
+}
+
 } // namespace platform::db::postgres

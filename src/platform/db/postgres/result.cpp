@@ -67,8 +67,9 @@ bool Result::exec()
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
-    // A transaction's BEGIN goes with its first statement, in the same round trip.
-    if (m_session->beginPending && !m_streams)
+    // A transaction's BEGIN goes with its first statement, in the same round trip, and so do
+    // the reads to go with the next statement.
+    if ((m_session->beginPending || !m_session->ahead.empty()) && !m_streams)
         return runTogether({{m_prepared, boundValues()}});
     makeWay(conn);
     const auto planned = plan(m_prepared, boundValues(), conn);
@@ -222,6 +223,24 @@ void Result::makeWay(PGconn *conn)
         m_session->streaming->takeInRest();
     if (!m_firstSoon && m_session->firstRowsPlanned)
         planFor(conn, false);
+    if (!m_session->ahead.empty())
+        sendAheadAlone(conn);
+}
+
+// The reads to go before the next statement, when it cannot take them along.
+void Result::sendAheadAlone(PGconn *conn)
+{
+    std::vector<std::shared_ptr<AheadRead>> ahead;
+    ahead.swap(m_session->ahead);
+    for (const auto &read : ahead) {
+        const auto planned = plan(read->sql, read->values, conn);
+        PGresult *result = planned ? send(*planned, conn) : nullptr;
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            read->row = firstRowOf(result);
+            read->done = true;
+        }
+        PQclear(result);
+    }
 }
 
 // The way to run the statement with these values; nothing when their number is wrong (the
@@ -360,12 +379,12 @@ bool Result::fail(PGresult *result, PGconn *conn)
     QString code = QString::fromLatin1(state ? state : "");
     QString text = QString::fromUtf8(primary ? primary : "").trimmed();
     QSqlError::ErrorType type = QSqlError::StatementError;
-    if (!conn || PQstatus(conn) == CONNECTION_BAD) {
+    if (!conn || PQstatus(conn) == CONNECTION_BAD || m_session->lost) {
         m_session->lost = true;
         type = QSqlError::ConnectionError;
         const QString driverText =
             conn ? QString::fromUtf8(PQerrorMessage(conn)).simplified() : QString();
-        if (!driverText.isEmpty())
+        if (text.isEmpty()) // the server's own reason, when it gave one
             text = driverText;
         if (code.isEmpty())
             code = u"08006"_s; // connection failure

@@ -49,9 +49,12 @@ public:
 
     // Runs the statements one after another in one round trip; this result becomes the one of
     // the statement `resultOf` (the last one's when -1), or the error of the first that failed
-    // (those after it do not run).
+    // (those after it do not run; the error names that one's SQL). The first row of the
+    // statement `rowOf`, when given, goes to `row`.
     bool runTogether(const QList<std::pair<QString, QVariantList>> &statements,
-                     qsizetype resultOf = -1);
+                     qsizetype resultOf = -1,
+                     qsizetype rowOf = -1,
+                     QVariantList *row = nullptr);
 
     // Takes in the rows the server has still to send, so that another statement can run on the
     // connection; they are read from here afterwards.
@@ -90,6 +93,7 @@ private:
     void clearResult();
     int resultRow() const;
     void makeWay(PGconn *conn);
+    void sendAheadAlone(PGconn *conn);
     void planFor(PGconn *conn, bool firstRows);
 
     bool startStream(const Plan &plan, PGconn *conn);

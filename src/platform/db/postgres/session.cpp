@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace platform::db::postgres {
 
 namespace {
@@ -44,7 +46,30 @@ bool beginPending(const QString &connectionName)
 void resetSession(const QString &connectionName)
 {
     const QMutexLocker lock(&sessionsMutex);
-    sessions.remove(connectionName);
+    const std::shared_ptr<Session> old = sessions.take(connectionName);
+    if (old && !old->ahead.empty()) { // for the statements on the connection opened again
+        auto fresh = std::make_shared<Session>();
+        fresh->ahead = std::move(old->ahead);
+        sessions.insert(connectionName, fresh);
+    }
+}
+
+void readWithNextStatement(const QString &connectionName, const std::shared_ptr<AheadRead> &read)
+{
+    sessionOf(connectionName)->ahead.push_back(read);
+}
+
+bool withdrawRead(const QString &connectionName, const std::shared_ptr<AheadRead> &read)
+{
+    const auto session = existingSession(connectionName);
+    if (!session)
+        return false;
+    auto &ahead = session->ahead;
+    const auto found = std::find(ahead.begin(), ahead.end(), read);
+    if (found == ahead.end())
+        return false;
+    ahead.erase(found);
+    return true;
 }
 
 bool isLost(const QString &connectionName)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <platform/db/postgres.h>
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 // What the server holds for one connection, kept apart from the connection Qt opened: the
 // statements prepared on it, the result whose rows are still coming, the transaction still to be
@@ -33,6 +36,7 @@ struct Session
     // told how they ended: the transaction may have been committed.
     bool commitUnknown = false;
     bool beginPending = false; // a transaction began that the server has not been told of yet
+    std::vector<std::shared_ptr<AheadRead>> ahead; // to go with the next statements
     qint64 roundTrips = 0;
 };
 
