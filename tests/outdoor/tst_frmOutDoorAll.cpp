@@ -365,6 +365,13 @@ void tst_frmOutDoorAll::visitIsShownAfterTheServerRestarted()
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    // The visit read on the connection opened again is modified as read: no refusal.
+    d.click(u"cmdModiy"_s);
+    d.type(u"txtName"_s, u"asha devi"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // no Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Name FROM OutDoor"_s), QStringList{u"ASHA DEVI"_s});
 }
 
 void tst_frmOutDoorAll::labDeskKeepsTheLabTables()
