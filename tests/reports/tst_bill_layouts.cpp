@@ -167,6 +167,7 @@ private slots:
     void halfSheetBillShowsTheUhid();
     void finalBillListTotalsDaysPagesAndAll();
     void registerWrapsLongInvestigations();
+    void registerPrintsFixedTextsWhole();
 };
 
 void tst_bill_layouts::init()
@@ -443,13 +444,43 @@ void tst_bill_layouts::registerWrapsLongInvestigations()
     QCOMPARE(tests.size(), 2);
     QCOMPARE(tests.at(0).text, investigations);
     QVERIFY(tests.at(0).wrap);
-    QCOMPARE(tests.at(0).rect.width(), 3645 - 120); // the room the age's column took
+    QCOMPARE(tests.at(0).rect.width(), 3645 - 120 - 50); // the room the age and number took
     QVERIFY(tests.at(0).rect.height() >= 2 * tests.at(1).rect.height());
     QVERIFY(numbers.at(1).rect.top() >= tests.at(0).rect.bottom());
     QVERIFY(keepPictures(report, u"list-investigation-register"_s));
     const QList<Placed> names = placedOnFirstPage(report, u"fldCol4"_s);
     QCOMPARE(names.at(0).source->font.size, 12.0);
     QCOMPARE(names.at(0).rect.height(), 236);
+}
+
+// Eleven visits of the last day of a year, the widest of each text of a fixed form the list
+// writes (a day's serial of three digits, a yearly one of six, an age of three), their fees
+// 999999.99 but the last, 0.09, so that they add up to 9999999.99: the headings, the fixed
+// texts, the amounts and their totals print whole, as the screen and the PDF measure them.
+void tst_bill_layouts::registerPrintsFixedTextsWhole()
+{
+    support::Fixture fixture;
+    setHospital();
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 11; ++i) {
+        lines << ScratchLine{{u"999"_s, u"31/03/2026"_s, u"123456"_s, {}, u"F"_s, u"100 M"_s},
+                             i < 10 ? 999999.99 : 0.09};
+    }
+    writeLines(fixture.db(), lines);
+    const auto window =
+        built(maker<reports::frmRptcrptList>(listMembers(151, u"31/03/2026 To 31/03/2026"_s, {})));
+    QVERIFY(window);
+    QStringList names{u"fldColTotal11"_s, u"fldColSecondTotal11"_s};
+    for (int column = 1; column <= 12; ++column)
+        names << u"txtColHead%1"_s.arg(column) << u"fldCol%1"_s.arg(column);
+    QCOMPARE(support::cutTexts(window->report(), names).join(u"; "_s), QString());
+    QCOMPARE(support::printedText(window->report(), u"fldColTotal11"_s), u"9999999.99"_s);
+    // The number 800 wide from 1730, its rule at 1730 + 800 + 70 = 2600; the investigations
+    // 50 narrower, from 5960 + 50 = 6010 to their rule at 6010 + 3475 + 70 = 9555 as before.
+    Report &report = window->report();
+    QCOMPARE(report.object(u"linColRule3"_s).left(), 2600);
+    QCOMPARE(report.object(u"fldCol9"_s).left(), 6010);
+    QCOMPARE(report.object(u"linColRule9"_s).left(), 9555);
 }
 
 HOSPITAL_TEST(tst_bill_layouts)

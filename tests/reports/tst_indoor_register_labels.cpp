@@ -42,6 +42,7 @@ private slots:
     void membersCarryLeadingZeros();
     void agesPrintWhole_data();
     void agesPrintWhole();
+    void admissionTimesPrintInTwoDigits();
     void workstationsKeepTheirOwnRanges();
     void labelListsAreRefilled();
     void labelsOfTheTickedRows_data();
@@ -232,8 +233,6 @@ void tst_indoor_register_labels::membersCarryLeadingZeros()
              u"Indoor Patient Register (05/01/2005 09:00 To 06/03/2005 08:59)"_s);
 }
 
-// Two workstations build registers by minutes of different ranges at once, and refill and tick
-// their area lists: each reads its own range and its own ticks.
 void tst_indoor_register_labels::agesPrintWhole_data()
 {
     QTest::addColumn<bool>("edition12");
@@ -298,6 +297,48 @@ void tst_indoor_register_labels::agesPrintWhole()
     }
 }
 
+// The edition-12 register writes the admission's time as the other printouts do, the hour and
+// the minute in two digits, whole in its column; a stay stored without a time shows none.
+void tst_indoor_register_labels::admissionTimesPrintInTwoDigits()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    addStays(fixture.db());
+    insertRows(fixture.db(),
+               u"Indoor"_s,
+               {u"Code"_s,
+                u"IPDNo"_s,
+                u"Name"_s,
+                u"DateAdmDate"_s,
+                u"DateAdmMonth"_s,
+                u"DateAdmYear"_s,
+                u"AdmTimeHr"_s,
+                u"AdmTimeMin"_s,
+                u"Year"_s},
+               {{u"P6"_s,
+                 u"11"_s,
+                 u"NO TIME"_s,
+                 u"20"_s,
+                 u"06"_s,
+                 u"2026"_s,
+                 QVariant(),
+                 QVariant(),
+                 u"2026"_s}});
+    std::unique_ptr<reports::ReportWindow> window(reports::frmRptIndoorPatientRegisterBrisvane(
+        members(juneFirst, QDateTime(juneLast.date(), QTime(23, 59)))));
+    QVERIFY(window->build());
+    Report &report = window->report();
+    // In the order of the IPD numbers' values: 2A, 9, 10 and 11, the last with no time.
+    QCOMPARE(support::printedTexts(report, u"fldName"_s),
+             (QStringList{u"BABY OF SITA"_s, u"RAM LAL"_s, u"ASHA DEVI"_s, u"NO TIME"_s}));
+    QCOMPARE(support::printedTexts(report, u"fldAdmittedAt"_s),
+             (QStringList{u"10:05"_s, u"23:59"_s, u"09:00"_s}));
+    QCOMPARE(support::cutTexts(report, {u"fldAdmittedAt"_s, u"txtHeadAdmTime"_s}).join(u"; "_s),
+             QString());
+}
+
+// Two workstations build registers by minutes of different ranges at once, and refill and tick
+// their area lists: each reads its own range and its own ticks.
 void tst_indoor_register_labels::workstationsKeepTheirOwnRanges()
 {
     support::Fixture fixture;

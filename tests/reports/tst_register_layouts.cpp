@@ -1,6 +1,7 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/print/printer.h>
+#include <platform/reportengine/page.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
@@ -244,8 +245,10 @@ private slots:
     void layoutsTouchTheirObjects_data();
     void layoutsTouchTheirObjects();
     void categoryWindowRunsTheRegisterLayouts();
-    void ageColumnsWidenWithinTheFrame_data();
-    void ageColumnsWidenWithinTheFrame();
+    void widenedColumnsStayWithinThePage_data();
+    void widenedColumnsStayWithinThePage();
+    void fixedTextsPrintWhole_data();
+    void fixedTextsPrintWhole();
     void titles_data();
     void titles();
     void unknownTypeShowsTheBareTemplate_data();
@@ -322,58 +325,93 @@ void tst_register_layouts::categoryWindowRunsTheRegisterLayouts()
     }
 }
 
-void tst_register_layouts::ageColumnsWidenWithinTheFrame_data()
+void tst_register_layouts::widenedColumnsStayWithinThePage_data()
 {
     QTest::addColumn<RegisterWindowKind>("kind");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("slot");  // the age's, the sex's or the sex and age's
-    QTest::addColumn<int>("left");  // its heading's and field's
-    QTest::addColumn<int>("width"); // theirs
-    QTest::addColumn<int>("rule");  // its rule's
-    QTest::addColumn<int>("from");  // the slot that gave the room
-    QTest::addColumn<int>("given"); // its width now
+    QTest::addColumn<int>("slot");      // the age's, the sex's, a date's, a number's or an amount's
+    QTest::addColumn<int>("left");      // its heading's and field's
+    QTest::addColumn<int>("width");     // theirs
+    QTest::addColumn<int>("rule");      // its rule's
+    QTest::addColumn<int>("from");      // the slot that gave the room; 0: none
+    QTest::addColumn<int>("given");     // its width now
+    QTest::addColumn<int>("totalLeft"); // the slot's totals'; 0: not looked at
+    QTest::addColumn<int>("totalWidth"); // theirs
+    QTest::addColumn<int>("end");        // the horizontal rules' right end
 
     // Worked by the placing rule, a running left from 100 advanced by width + 140 past a shown
     // slot and a rule at left + width + 70. The slot looked at last gives the room, so that
     // the columns after the changed ones stand where they stood and the frame keeps its width.
+    // Totals that reach 200 further left start 200 left of their column and are 200 wider.
     const auto reg = RegisterWindowKind::Register;
     const auto cat = RegisterWindowKind::Category;
+    // clang-format off
     // 100 + 600 + 140 = 840, + 1000 + 140 = 1980, + 3400 + 140 = 5520, + 400 + 140 = 6060.
-    QTest::newRow("outdoor register") << reg << 151 << 3 << 6 << 6060 << 1100 << 7230 << 4 << 3400;
+    QTest::newRow("outdoor register") << reg << 151 << 3 << 6 << 6060 << 1100 << 7230 << 4 << 3400 << 0 << 0 << 14650;
     QTest::newRow("lab register, category window")
-        << cat << 154 << 5 << 6 << 6060 << 1100 << 7230 << 4 << 3400;
-    // 100 + 500 + 140 = 740, + 800 + 140 = 1680, + 2300 + 140 = 4120, + 400 + 140 = 4660.
-    QTest::newRow("narrow register") << reg << 153 << 9 << 6 << 4660 << 1100 << 5830 << 4 << 2300;
-    // 740 + 600 + 140 = 1480, + 2900 + 140 = 4520.
-    QTest::newRow("indoor register") << reg << 150 << 3 << 5 << 4520 << 1100 << 5690 << 4 << 2900;
+        << cat << 154 << 5 << 6 << 6060 << 1100 << 7230 << 4 << 3400 << 0 << 0 << 14650;
+    // 100 + 500 + 140 = 740, + 800 + 140 = 1680, + 2300 + 140 = 4120, + 400 + 140 = 4660,
+    // + 1100 + 140 = 5900, + 1600 + 140 = 7640, + 1800 + 140 = 9580 as before; the totals
+    // from 9380.
+    QTest::newRow("narrow register") << reg << 153 << 9 << 6 << 4660 << 1100 << 5830 << 4 << 2300 << 0 << 0 << 10800;
+    QTest::newRow("narrow register, service") << reg << 151 << 9 << 7 << 5900 << 1600 << 7570 << 8 << 1800 << 0 << 0 << 10800;
+    QTest::newRow("narrow register, amounts") << reg << 151 << 9 << 11 << 9580 << 1100 << 10750 << 0 << 0 << 9380 << 1300 << 10800;
+    // 740 + 600 + 140 = 1480, + 2900 + 140 = 4520, + 1100 + 140 = 5760, + 400 + 140 = 6300,
+    // + 2900 + 140 = 9340, + 1050 + 140 = 10530, + 1050 + 70 = 11650 as before; the amounts
+    // from 11720 + 1500 + 140 = 13360, their totals from 13160.
+    QTest::newRow("indoor register") << reg << 150 << 3 << 5 << 4520 << 1100 << 5690 << 4 << 2900 << 0 << 0 << 14425;
+    QTest::newRow("indoor register, admission day") << reg << 150 << 3 << 8 << 9340 << 1050 << 10460 << 7 << 2900 << 0 << 0 << 14425;
+    QTest::newRow("indoor register, discharge day") << reg << 150 << 3 << 9 << 10530 << 1050 << 11650 << 7 << 2900 << 0 << 0 << 14425;
+    QTest::newRow("indoor register, ward") << reg << 150 << 12 << 9 << 10530 << 1050 << 11650 << 7 << 2900 << 0 << 0 << 14425;
+    QTest::newRow("indoor register, amounts") << reg << 150 << 3 << 11 << 13360 << 1000 << 14430 << 0 << 0 << 13160 << 1200 << 14425;
     // 100 + 400 + 140 = 640, + 750 + 140 = 1530, + 3440 + 140 = 5110; 5110 + 760 + 70 = 5940.
     QTest::newRow("receipt-mode register")
-        << reg << 155 << 3 << 5 << 5110 << 760 << 5940 << 4 << 3440;
-    // The age at 5200 as before, its rule 700 further; the investigations from 6440, their
-    // rule at 6440 + 3100 + 70 = 9610 as before.
+        << reg << 155 << 3 << 5 << 5110 << 760 << 5940 << 4 << 3440 << 0 << 0 << 10800;
+    // 100 + 400 + 140 = 640, + 1050 + 140 = 1830, + 750 + 140 = 2720, + 1900 + 140 = 4760,
+    // + 400 + 140 = 5300, + 1100 + 140 = 6540: the investigations' rule at 6540 + 3000 + 70 =
+    // 9610 as before.
     QTest::newRow("category register, edition 13")
-        << cat << 151 << 13 << 6 << 5200 << 1100 << 6370 << 9 << 3100;
+        << cat << 151 << 13 << 6 << 5300 << 1100 << 6470 << 9 << 3000 << 0 << 0 << 10780;
+    QTest::newRow("category register's date, edition 13")
+        << cat << 151 << 13 << 2 << 640 << 1050 << 1760 << 9 << 3000 << 0 << 0 << 10780;
     // 4660 + 1100 + 140 = 5900, + 3625 + 70 = 9595.
     QTest::newRow("lab category register, edition 13")
-        << cat << 154 << 13 << 6 << 4660 << 1100 << 5830 << 9 << 3625;
-    // 100 + 500 + 140 = 740, + 600 + 140 = 1480, + 3000 + 140 = 4620, + 1100 + 140 = 5860,
-    // + 700 + 140 = 6700: the address or the investigations end at 6700 + 2850 + 70 = 9620.
-    QTest::newRow("analysis, age") << reg << 102 << 3 << 6 << 4620 << 1100 << 5790 << 8 << 2850;
-    QTest::newRow("referrals, sex") << reg << 106 << 3 << 7 << 5860 << 700 << 6630 << 8 << 2850;
-    // The serial fixed at 100 runs on to 840, + 800 + 140 = 1780, + 2925 + 140 = 4845,
-    // + 1100 + 140 = 6085; 6085 + 700 + 70 = 6855.
+        << cat << 154 << 13 << 6 << 4660 << 1100 << 5830 << 9 << 3625 << 0 << 0 << 10800;
+    // 100 + 500 + 140 = 740, + 700 + 140 = 1580, + 3000 + 140 = 4720, + 1100 + 140 = 5960,
+    // + 700 + 140 = 6800: the address ends at 6800 + 2750 + 70 = 9620 as before; the fees at
+    // 9620 + 70 = 9690, their totals from 9490.
+    QTest::newRow("analysis, age") << reg << 102 << 3 << 6 << 4720 << 1100 << 5890 << 8 << 2750 << 0 << 0 << 10800;
+    QTest::newRow("analysis, visit number") << reg << 103 << 3 << 4 << 740 << 700 << 1510 << 8 << 2750 << 0 << 0 << 10800;
+    QTest::newRow("analysis, fees") << reg << 104 << 3 << 11 << 9690 << 1000 << 10760 << 0 << 0 << 9490 << 1200 << 10800;
+    // 740 + 900 + 140 = 1780, + 3000 + 140 = 4920, + 1100 + 140 = 6160, + 700 + 140 = 7000:
+    // the investigations end at 7000 + 2550 + 70 = 9620 as before.
+    QTest::newRow("referrals, sex") << reg << 106 << 3 << 7 << 6160 << 700 << 6930 << 8 << 2550 << 0 << 0 << 10800;
+    QTest::newRow("referrals, visit number") << reg << 108 << 3 << 4 << 740 << 900 << 1710 << 8 << 2550 << 0 << 0 << 10800;
+    QTest::newRow("referrals, fees") << reg << 106 << 3 << 11 << 9690 << 1000 << 10760 << 0 << 0 << 9490 << 1200 << 10800;
+    // The serial fixed at 100 runs on to 840, + 900 + 140 = 1880, + 2925 + 140 = 4945,
+    // + 1100 + 140 = 6185, + 700 + 140 = 7025, + 3300 + 140 = 10465, + 1200 + 140 = 11805,
+    // + 1200 + 70 = 13075: 500 beyond the 12575 of before, within the landscape page.
     QTest::newRow("diagnostic centres, age")
-        << reg << 28 << 3 << 6 << 4845 << 1100 << 6015 << 5 << 2925;
+        << reg << 28 << 3 << 6 << 4945 << 1100 << 6115 << 5 << 2925 << 0 << 0 << 13075;
     QTest::newRow("diagnostic centres, sex")
-        << reg << 28 << 3 << 7 << 6085 << 700 << 6855 << 5 << 2925;
-    // 840 + 940 + 140 = 1920, + 4225 + 140 = 6285; 1920 + 7225 + 140 = 9285.
+        << reg << 28 << 3 << 7 << 6185 << 700 << 6955 << 5 << 2925 << 0 << 0 << 13075;
+    QTest::newRow("diagnostic centres, bill") << reg << 28 << 3 << 4 << 840 << 900 << 1810 << 8 << 3300 << 0 << 0 << 13075;
+    QTest::newRow("diagnostic centres, amount") << reg << 28 << 3 << 11 << 10465 << 1200 << 11735 << 8 << 3300 << 10465 << 1200 << 13075;
+    QTest::newRow("diagnostic centres, rate") << reg << 28 << 3 << 12 << 11805 << 1200 << 13075 << 8 << 3300 << 11805 << 1200 << 13075;
+    // 840 + 940 + 140 = 1920, + 4225 + 140 = 6285; 1920 + 7225 + 140 = 9285. The amount at
+    // 6285 + 1100 + 140 + 400 + 140 + 3300 + 140 = 11505, its totals from 11305.
     QTest::newRow("category-wise investigations")
-        << reg << 171 << 3 << 6 << 6285 << 1100 << 7455 << 5 << 4225;
-    QTest::newRow("antenatal cases") << reg << 172 << 3 << 6 << 9285 << 1100 << 10455 << 5 << 7225;
+        << reg << 171 << 3 << 6 << 6285 << 1100 << 7455 << 5 << 4225 << 0 << 0 << 12575;
+    QTest::newRow("category-wise investigations, amount")
+        << reg << 171 << 3 << 11 << 11505 << 1000 << 12575 << 0 << 0 << 11305 << 1200 << 12575;
+    QTest::newRow("category-wise investigations, category window")
+        << cat << 171 << 3 << 11 << 11505 << 1000 << 12575 << 0 << 0 << 11305 << 1200 << 12575;
+    QTest::newRow("antenatal cases") << reg << 172 << 3 << 6 << 9285 << 1100 << 10455 << 5 << 7225 << 0 << 0 << 11000;
+    // clang-format on
 }
 
-void tst_register_layouts::ageColumnsWidenWithinTheFrame()
+void tst_register_layouts::widenedColumnsStayWithinThePage()
 {
     QFETCH(RegisterWindowKind, kind);
     QFETCH(int, type);
@@ -384,6 +422,9 @@ void tst_register_layouts::ageColumnsWidenWithinTheFrame()
     QFETCH(int, rule);
     QFETCH(int, from);
     QFETCH(int, given);
+    QFETCH(int, totalLeft);
+    QFETCH(int, totalWidth);
+    QFETCH(int, end);
     support::Fixture fixture;
     setSession();
     fixture.setEdition(edition);
@@ -397,7 +438,124 @@ void tst_register_layouts::ageColumnsWidenWithinTheFrame()
         QCOMPARE(report.object(name).width(), width);
     }
     QCOMPARE(report.object(u"linColumn"_s + n).left(), rule);
-    QCOMPARE(report.object(u"fldColumn"_s + QString::number(from)).width(), given);
+    if (from > 0)
+        QCOMPARE(report.object(u"fldColumn"_s + QString::number(from)).width(), given);
+    if (totalLeft > 0) {
+        for (const QString &total : {u"fldTotal"_s + n + u'A', u"fldTotal"_s + n + u'B'}) {
+            QCOMPARE(report.object(total).left(), totalLeft);
+            QCOMPARE(report.object(total).width(), totalWidth);
+        }
+    }
+    QCOMPARE(report.object(u"linRule1"_s).right(), end);
+    QVERIFY(end <= report.pageSize().width() - 720); // within the margins of 360 either side
+}
+
+void tst_register_layouts::fixedTextsPrintWhole_data()
+{
+    QTest::addColumn<RegisterWindowKind>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("texts"); // Col1 on; the columns of free text left empty
+
+    // The widest of each text of a fixed form the feeders write: a day's serial of three
+    // digits, a yearly one or a bill's of six ("O " before it in the referral and the
+    // investigation lists), an IPD number of five, the last day of a year, the edition-9
+    // service with a telephone number of ten digits.
+    const auto reg = RegisterWindowKind::Register;
+    const auto cat = RegisterWindowKind::Category;
+    const QString date = u"31/03/2026"_s;
+    const QStringList visit{u"999"_s, date, u"123456"_s};
+    const QStringList service = visit + QStringList{{}, {}, {}, u"Investigation   9876543210"_s};
+    const QStringList admission{u"999"_s, date, u"99999"_s, {}, {}, {}, {}, date, date};
+    const QStringList listed{
+        u"999"_s, {}, u"DR. A"_s, u"O 123456"_s, {}, {}, {}, {}, {}, u"20260331"_s};
+    QStringList analysed = listed;
+    analysed[3] = u"123456"_s;
+    const QStringList line{u"999"_s,
+                           u"Haematology     "_s + date,
+                           u"C1"_s,
+                           u"O 123456"_s,
+                           {},
+                           {},
+                           {},
+                           {},
+                           u"20260331"_s,
+                           u"O"_s};
+    // clang-format off
+    QTest::newRow("outdoor register") << reg << 151 << 3 << visit;
+    QTest::newRow("narrow register") << reg << 151 << 9 << service;
+    QTest::newRow("narrow lab register, category window") << cat << 154 << 9 << service;
+    QTest::newRow("indoor register") << reg << 150 << 3 << admission;
+    QTest::newRow("indoor register, edition 12") << reg << 150 << 12 << admission.mid(0, 8);
+    QTest::newRow("register, edition 13") << reg << 151 << 13 << visit;
+    QTest::newRow("lab register, edition 13") << reg << 154 << 13 << visit;
+    QTest::newRow("receipt-mode register") << reg << 155 << 3 << visit;
+    QTest::newRow("category register, edition 13") << cat << 151 << 13 << visit;
+    QTest::newRow("lab category register, edition 13") << cat << 154 << 13 << visit;
+    QTest::newRow("analysis") << reg << 102 << 3 << analysed;
+    QTest::newRow("referrals") << reg << 106 << 3 << listed;
+    QTest::newRow("referral summary") << reg << 108 << 3 << listed;
+    QTest::newRow("diagnostic centres") << reg << 28 << 3 << line;
+    QTest::newRow("category-wise investigations") << reg << 171 << 3 << line;
+    QTest::newRow("category-wise investigations, category window") << cat << 171 << 3 << line;
+    QTest::newRow("antenatal cases") << reg << 172 << 3 << line;
+    // clang-format on
+}
+
+// Eleven visits of one day, their amounts 999999.99 but the last, 0.09, so that the day and
+// the period add up to 9999999.99: every text of a fixed form, the amounts, their totals, the
+// headings and the summary texts print whole, as the screen and the PDF measure them.
+void tst_register_layouts::fixedTextsPrintWhole()
+{
+    QFETCH(RegisterWindowKind, kind);
+    QFETCH(int, type);
+    QFETCH(int, edition);
+    QFETCH(QStringList, texts);
+    support::Fixture fixture;
+    setSession();
+    fixture.setEdition(edition);
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 11; ++i) {
+        const double amount = i < 10 ? 999999.99 : 0.09;
+        lines << ScratchLine{texts, amount, amount};
+    }
+    writeLines(fixture.db(), ScratchTable::Fields, lines);
+    const auto window = builtRegister(kind, type);
+    QVERIFY(window);
+    QStringList names{u"fldTotal11A"_s,
+                      u"fldTotal11B"_s,
+                      u"fldTotal12A"_s,
+                      u"fldTotal12B"_s,
+                      u"txtSummary1"_s,
+                      u"fldSummary1"_s,
+                      u"txtSummary2"_s,
+                      u"fldSummary2"_s};
+    for (int slot = 1; slot <= 12; ++slot)
+        names << u"txtHeading%1"_s.arg(slot) << u"fldColumn%1"_s.arg(slot);
+    Report &report = window->report();
+    QCOMPARE(support::cutTexts(report, names).join(u"; "_s), QString());
+    const QStringList totals = support::printedTexts(report, u"fldTotal11B"_s);
+    QCOMPARE(totals.isEmpty() ? QString() : totals.constLast(),
+             type == 172 ? QString() : u"9999999.99"_s);
+    // The headings stand above the rule under them.
+    for (const Page &page : report.pages()) {
+        int rule = -1;
+        for (const Placed &placed : page.objects) {
+            if (placed.source->name == u"linRule2")
+                rule = placed.line.y1();
+        }
+        for (const Placed &placed : page.objects) {
+            if (placed.source->name.startsWith(u"txtHeading"))
+                QVERIFY2(placed.rect.bottom() < rule,
+                         qPrintable(u"%1 \"%2\" ends at %3, the rule at %4"_s
+                                        .arg(placed.source->name, placed.text)
+                                        .arg(placed.rect.bottom())
+                                        .arg(rule)));
+        }
+    }
+    // The summary's label 1600 wide from 100, its count 50 after it at 1750.
+    QCOMPARE(report.object(u"txtSummary2"_s).width(), 1600);
+    QCOMPARE(report.object(u"fldSummary2"_s).left(), 1750);
 }
 
 void tst_register_layouts::titles_data()

@@ -1,11 +1,16 @@
 #include "report_output.h"
 
+#include <platform/reportengine/page.h>
+#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
 #include <reports/ReportWindow.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -144,6 +149,32 @@ QStringList printedTexts(Report &report, const QString &name)
         }
     }
     return texts;
+}
+
+QStringList cutTexts(Report &report, const QStringList &names)
+{
+    QStringList cut;
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            if (!names.contains(placed.source->name) || placed.text.isEmpty())
+                continue;
+            const QFontMetricsF metrics(qtFont(placed.source->font));
+            const QRectF box = placed.wrap
+                                   ? metrics.boundingRect(QRectF(0, 0, placed.rect.width(), 1e7),
+                                                          Qt::AlignLeft | Qt::TextWordWrap,
+                                                          placed.text)
+                                   : QRectF(0, 0, metrics.horizontalAdvance(placed.text), 0);
+            if (box.width() <= placed.rect.width()
+                && std::ceil(box.height()) <= placed.rect.height())
+                continue;
+            const QString line = u"%1 \"%2\": %3 in %4"_s.arg(placed.source->name, placed.text)
+                                     .arg(std::ceil(box.width()))
+                                     .arg(placed.rect.width());
+            if (!cut.contains(line))
+                cut << line;
+        }
+    }
+    return cut;
 }
 
 QString touchedDump(Report &report)

@@ -27,6 +27,10 @@ QString pageDump(platform::reportengine::Report &report);
 QString printedText(platform::reportengine::Report &report, const QString &name, int page = -1);
 // The texts the named object prints, page after page.
 QStringList printedTexts(platform::reportengine::Report &report, const QString &name);
+// The texts of the named objects that their boxes cut, as the screen and the PDF measure them,
+// each once ("fldColumn2 \"31/03/2026\": 1037 in 950"): a line wider than its box, or a
+// wrapping text with a word wider than its box or more lines than its box holds.
+QStringList cutTexts(platform::reportengine::Report &report, const QStringList &names);
 // The paper, then the objects and sections a layout touched, in the order first touched, each
 // with its text, place, width and visibility (a subreport's under its name): the golden form of
 // a layout.

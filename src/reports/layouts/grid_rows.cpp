@@ -115,13 +115,13 @@ GridLayout investigationRegisterGrid(const QString &hindiFontName)
     layout.hindiFontName = hindiFontName;
     layout.columns = {column(u"SNo"_s, 400, true),
                       column(u"Date"_s, 950, true),
-                      column(u"Recpt No."_s, 750, true),
+                      column(u"Recpt No."_s, 800, true), // its heading 768 twips in bold 7 points
                       column(u"Patient Name"_s, 2000, true),
                       column(u"Sex"_s, 400, true),
                       column(u"Age"_s, 520, true), // "100 M" whole: 494 twips in 8 points
                       column(u"Disease"_s, 100, false),
                       column(u"Address"_s, 100, false),
-                      column(u"Investgation"_s, 3525, true),
+                      column(u"Investgation"_s, 3475, true),
                       column(u""_s, 3645, false),
                       column(u"Amount"_s, 1000, true),
                       column(u"Amount"_s, 1000, false)};

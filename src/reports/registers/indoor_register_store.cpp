@@ -2,6 +2,7 @@
 
 #include "indoor_patient_register.h"
 
+#include <core/text/patient_texts.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/rows.h>
 
@@ -53,6 +54,23 @@ Rows listedStayRows(const QSqlDatabase &db, const IndoorRegisterMembers &m, cons
     return registerRows(db, sql.arg(listed), values);
 }
 
+// The admission's time as the other printouts write it, the hour and the minute in two digits
+// ("09:05"), beside the stored parts; blank where none was stored.
+Rows withAdmissionTimes(Rows rows)
+{
+    const int hour = rows.column(u"AdmTimeHr"_s);
+    const int minute = rows.column(u"AdmTimeMin"_s);
+    rows.columns << u"AdmittedAt"_s;
+    for (QVariantList &row : rows.values) {
+        const QVariant h = row.at(hour);
+        const QVariant m = row.at(minute);
+        row << (h.isNull() && m.isNull()
+                    ? QString()
+                    : core::timeText((u"00"_s + h.toString()).right(2), m.toString()));
+    }
+    return rows;
+}
+
 } // namespace
 
 Rows indoorRegisterAdmissions(const QSqlDatabase &db,
@@ -72,13 +90,14 @@ Rows indoorRegisterAdmissions(const QSqlDatabase &db,
                             " ORDER BY VAL(a.IPDNo), a.Year"_s.arg(days, period),
                             values);
     }
-    return registerRows(db,
-                        u"SELECT VAL(a.IPDNo) AS INo, a.*, COALESCE(u.Name, '') AS UnitName,"
-                        " COALESCE(r.Name, '') AS WardName%1"
-                        " FROM Indoor a LEFT JOIN DrUnit u ON u.Code = a.UnitCode"
-                        " LEFT JOIN Room r ON r.Code = a.Room WHERE %2"
-                        " ORDER BY VAL(a.IPDNo), a.Year"_s.arg(days, period),
-                        values);
+    return withAdmissionTimes(
+        registerRows(db,
+                     u"SELECT VAL(a.IPDNo) AS INo, a.*, COALESCE(u.Name, '') AS UnitName,"
+                     " COALESCE(r.Name, '') AS WardName%1"
+                     " FROM Indoor a LEFT JOIN DrUnit u ON u.Code = a.UnitCode"
+                     " LEFT JOIN Room r ON r.Code = a.Room WHERE %2"
+                     " ORDER BY VAL(a.IPDNo), a.Year"_s.arg(days, period),
+                     values));
 }
 
 Rows indoorRegisterBeds(const QSqlDatabase &db, const IndoorRegisterMembers &m)

@@ -96,10 +96,14 @@ const QString dateKey = u"Col2"_s;
 // An "Age" column holds the widest age a register writes whole, "100 Months" in 9 points
 // (1059 twips); a "Sex/Age" column the widest of the sex and the age with the period's
 // letter, "M 100 M" in 8.75 points (747 twips); a "Sex" column that writes the word,
-// "Female" in 9 points (651 twips).
+// "Female" in 9 points (651 twips); a date column a day as "31/03/2026" in 9 points (1037
+// twips). The totals of an amount column hold "9999999.99" in bold 9 points (1195 twips):
+// they reach 200 twips left of a column of 1000, or the column is 1200 wide.
 constexpr int ageWidth = 1100;
 constexpr int sexAndAgeWidth = 760;
 constexpr int sexWidth = 700;
+constexpr int dateWidth = 1050;
+constexpr int amountWidth = 1200;
 
 // The portrait registers of visits with their investigations: from the serial number to the
 // investigations, the amount last, the investigation summary below.
@@ -166,11 +170,15 @@ RegisterLayout narrowRegisterLayout(const RegisterContext &context)
                                       Slot(u"Patient Name"_s, 2300, shown),
                                       Slot(u"Sex"_s, 400, shown),
                                       Slot(u"Age"_s, ageWidth, shown),
-                                      Slot(u"Nature of Service Rendered"_s, 1400, shown),
-                                      Slot(u"Address"_s, 2000, shown),
+                                      // The service, then the phone below it where both
+                                      // do not fit one line; the heading on two lines
+                                      // ("Nature of Service" 1576 twips in bold 8 points),
+                                      // the room from the address, which wraps.
+                                      Slot(u"Nature of Service Rendered"_s, 1600, shown).grows(),
+                                      Slot(u"Address"_s, 1800, shown).grows(),
                                       Slot(u""_s, 1000, hidden),
                                       Slot(u""_s, 1000, hidden),
-                                      Slot(u"Amount"_s, 1100, shown),
+                                      Slot(u"Amount"_s, 1100, shown).widerTotals(),
                                       Slot(u"Amount"_s, 1000, hidden)});
     layout.titleWidths = false;
     layout.logo = false;
@@ -193,11 +201,11 @@ RegisterLayout indoorRegisterLayout(const RegisterContext &context)
                   Slot(u"Patient Name"_s, 2900, shown).hindi(),
                   Slot(u"Age"_s, ageWidth, shown),
                   Slot(u"Sex"_s, 400, shown),
-                  Slot(u"Address"_s, 3000, shown).hindi(),
-                  Slot(u"DOA"_s, 1000, shown),
-                  Slot(registration ? u"Ward"_s : u"DOD"_s, 1000, shown),
+                  Slot(u"Address"_s, 2900, shown).hindi(),
+                  Slot(u"DOA"_s, dateWidth, shown),
+                  Slot(registration ? u"Ward"_s : u"DOD"_s, dateWidth, shown),
                   Slot(registration ? u"Category"_s : u"Diagnosis"_s, 1500, shown),
-                  Slot(u"Amount Rec."_s, 1000, shown),
+                  Slot(u"Amount Rec."_s, 1000, shown).widerTotals(),
                   Slot(u""_s, 1000, hidden)});
     layout.orientation = Orientation::Landscape;
     layout.bindFirst = true;
@@ -251,14 +259,14 @@ RegisterLayout categoryOutdoorRegisterEdition13Layout(const RegisterContext &con
 {
     RegisterLayout layout = investigationRegister(10780,
                                                   {Slot(u"SNo"_s, 400, shown),
-                                                   Slot(u"Date"_s, 950, shown),
+                                                   Slot(u"Date"_s, dateWidth, shown),
                                                    Slot(u"Recpt No."_s, 750, shown),
                                                    Slot(u"Patient Name"_s, 1900, shown).hindi(),
                                                    Slot(u"Sex"_s, 400, shown),
                                                    Slot(u"Age"_s, ageWidth, shown),
                                                    Slot(u"Disease"_s, 100, hidden),
                                                    Slot(u"Address"_s, 100, hidden).hindi(),
-                                                   Slot(u"Investgation"_s, 3100, shown).grows(),
+                                                   Slot(u"Investgation"_s, 3000, shown).grows(),
                                                    Slot(u""_s, 3800, hidden),
                                                    Slot(u"Amount"_s, 1000, shown).widerTotals(),
                                                    Slot(u"Amount"_s, 1000, hidden)});
@@ -345,8 +353,11 @@ RegisterLayout patientRecordCountLayout(const RegisterContext &context)
 RegisterLayout analysisLayout(const RegisterContext &context)
 {
     const bool referrals = context.type == 106 || context.type == 108;
-    // The address or the investigations, and the hidden slots under them.
-    const int listed = 2850;
+    // The visit's number, in the referral lists after "O " or "I ": "O 123456" in 9 points is
+    // 886 twips, "123456" 687. The room comes from the address or the investigations, and the
+    // hidden slots under them.
+    const int number = referrals ? 900 : 700;
+    const int listed = referrals ? 2550 : 2750;
     Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, listed, shown);
     if (referrals)
         investigations.grows();
@@ -354,14 +365,14 @@ RegisterLayout analysisLayout(const RegisterContext &context)
                                      {Slot(u"SNo"_s, 500, shown),
                                       Slot(u"Date"_s, 500, hidden),
                                       Slot(u"Age"_s, 500, hidden),
-                                      Slot(u"SN"_s, 600, shown),
+                                      Slot(u"SN"_s, number, shown),
                                       Slot(u"Patient Name"_s, 3000, shown),
                                       Slot(u"Age"_s, ageWidth, shown),
                                       Slot(u"Sex"_s, sexWidth, shown),
                                       investigations,
                                       Slot(u"Disease"_s, listed, hidden).under().ruleAtEdge(),
                                       Slot(u""_s, listed, hidden).under(),
-                                      Slot(u"Fees"_s, 1000, shown),
+                                      Slot(u"Fees"_s, 1000, shown).widerTotals(),
                                       Slot(u"Fees"_s, 1000, hidden).under()});
     layout.titleWidths = false;
     layout.bindFirst = true;
@@ -372,21 +383,24 @@ RegisterLayout analysisLayout(const RegisterContext &context)
     return layout;
 }
 
+// The bill or receipt ("O 123456", 886 twips) and the two amounts with their totals take
+// 500 twips more than the columns had, from the room the landscape page has to spare on the
+// right: the names and the investigations do not wrap here, so that they would be cut.
 RegisterLayout diagnosticInvestigationLayout(const RegisterContext &)
 {
-    RegisterLayout layout = investigationList(12575,
+    RegisterLayout layout = investigationList(13075,
                                               {Slot(u"SNo"_s, 600, shown).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
-                                               Slot(u"Bill/Rec."_s, 800, shown),
+                                               Slot(u"Bill/Rec."_s, 900, shown),
                                                Slot(u"Patient Name"_s, 2925, shown),
                                                Slot(u"Age"_s, ageWidth, shown),
                                                Slot(u"Sex"_s, sexWidth, shown),
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
                                                Slot(u""_s, 3300, hidden).under(),
-                                               Slot(u"Amount"_s, 1000, shown),
-                                               Slot(u"Fees"_s, 1000, shown)});
+                                               Slot(u"Amount"_s, amountWidth, shown),
+                                               Slot(u"Fees"_s, amountWidth, shown)});
     layout.orderBy = u"Col3, VAL(Col9), Col10, VAL(Col1)";
     layout.groups = {u"Col3"_s};
     return layout;
@@ -404,11 +418,8 @@ platform::db::SqlLiteral categoryThenDay()
            " VAL(Col9), Col3, Col10, VAL(Col1)";
 }
 
-RegisterLayout categoryWiseList(bool widerTotals)
+RegisterLayout categoryWiseList()
 {
-    Slot amount(u"Amount"_s, 1000, shown);
-    if (widerTotals)
-        amount.widerTotals();
     RegisterLayout layout = investigationList(12575,
                                               {Slot(u"SNo"_s, 600, shown).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
@@ -420,7 +431,7 @@ RegisterLayout categoryWiseList(bool widerTotals)
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
                                                Slot(u""_s, 3300, hidden).under(),
-                                               amount,
+                                               Slot(u"Amount"_s, 1000, shown).widerTotals(),
                                                Slot(u"Fees"_s, 1000, hidden).under()});
     layout.orderBy = categoryThenDay();
     layout.groups = {u"Col2"_s};
@@ -431,12 +442,12 @@ RegisterLayout categoryWiseList(bool widerTotals)
 
 RegisterLayout categoryWiseInvestigationLayout(const RegisterContext &)
 {
-    return categoryWiseList(true);
+    return categoryWiseList();
 }
 
 RegisterLayout categoryWindowInvestigationLayout(const RegisterContext &)
 {
-    return categoryWiseList(false);
+    return categoryWiseList();
 }
 
 RegisterLayout antenatalCasesLayout(const RegisterContext &)
