@@ -12,6 +12,7 @@
 #include <support/report_output.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <functional>
@@ -138,6 +139,91 @@ QList<ScratchLine> finalBillListLines()
     return lines;
 }
 
+// Eleven lines whose amounts are 999999.99 but the last, 0.09, so that they add up to
+// 9999999.99: the stays of the last day of a year on a final-bill list (a serial of three
+// digits, an IPD number of five, a long name), else the items of a bill.
+QList<ScratchLine> widestLines(bool finalBillList)
+{
+    const QString amount = u"999999.99"_s;
+    const QString date = u"31/03/2026"_s;
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 11; ++i) {
+        const double value = i < 10 ? 999999.99 : 0.09;
+        const QStringList texts =
+            finalBillList
+                ? QStringList{u"999"_s, u"99999"_s, u"Mrs. Lakshmi Venkataraman"_s, date, date}
+                      + QStringList(4, amount)
+                : QStringList{u"99"_s, u"Operation Theatre Charges"_s, u"99"_s};
+        lines << ScratchLine{texts, value, value};
+    }
+    return lines;
+}
+
+// The final bill of a stay of a lakh of rupees and more: its amount lines up to 9999999.99.
+reports::FinalBillMembers widestFinalBillMembers(int type)
+{
+    reports::FinalBillMembers m = finalBillMembers(type);
+    m.strDate = m.strTime = m.strBillDate = u"31/03/2026"_s;
+    m.strSlNo = m.strUHID = u"99999"_s;
+    m.strAge = u"100 Years"_s;
+    m.strSex = u"Female"_s;
+    m.strOPDNo = m.strBillNo = u"123456"_s;
+    m.strDiscount = m.strRefund = u"999999.99"_s;
+    m.strReceipt = m.strBillAmount = u"9999999.99"_s;
+    return m;
+}
+
+// Every object of the report and of its subreports, by name.
+QStringList objectNames(Report &report)
+{
+    QStringList names;
+    for (const auto &section : report.definition().sections) {
+        for (const auto &object : section.objects) {
+            names << object.name;
+            if (object.kind == ObjectKind::Subreport)
+                names << objectNames(report.subreport(object.name));
+        }
+    }
+    return names;
+}
+
+// The texts a page draws over one another, each pair once ("txtBillAmountLabel \"Bill
+// Amount\" on txtBillAmount \"9000000.00\""): a line of text takes the width the screen and
+// the PDF measure, where its alignment puts it in its box; a wrapping text its whole box.
+QStringList overlappingTexts(Report &report)
+{
+    QStringList found;
+    for (const Page &page : report.pages()) {
+        QList<std::pair<QRectF, const Placed *>> drawn;
+        for (const Placed &placed : page.objects) {
+            const ObjectKind kind = placed.source->kind;
+            if ((kind != ObjectKind::Text && kind != ObjectKind::Field
+                 && kind != ObjectKind::Summary)
+                || placed.text.trimmed().isEmpty())
+                continue;
+            QRectF box(placed.rect);
+            if (!placed.wrap) {
+                const qreal width =
+                    QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
+                const Align align = placed.source->align;
+                const qreal left = align == Align::Right    ? box.right() - width
+                                   : align == Align::Center ? box.center().x() - width / 2
+                                                            : box.left();
+                box = QRectF(left, box.top(), width, box.height());
+            }
+            for (const auto &[other, earlier] : std::as_const(drawn)) {
+                if (!box.intersects(other))
+                    continue;
+                found << u"%1 \"%2\" on %3 \"%4\""_s.arg(
+                    earlier->source->name, earlier->text, placed.source->name, placed.text);
+            }
+            drawn.append({box, &placed});
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 // With HOSPITAL_SCREENSHOTS set to a folder, keeps the report's pages there as pictures.
 bool keepPictures(Report &report, const QString &name)
 {
@@ -168,6 +254,8 @@ private slots:
     void finalBillListTotalsDaysPagesAndAll();
     void registerWrapsLongInvestigations();
     void registerPrintsFixedTextsWhole();
+    void documentsPrintAmountsAndLabelsWhole_data();
+    void documentsPrintAmountsAndLabelsWhole();
 };
 
 void tst_bill_layouts::init()
@@ -481,6 +569,45 @@ void tst_bill_layouts::registerPrintsFixedTextsWhole()
     QCOMPARE(report.object(u"linColRule3"_s).left(), 2600);
     QCOMPARE(report.object(u"fldCol9"_s).left(), 6010);
     QCOMPARE(report.object(u"linColRule9"_s).left(), 9555);
+}
+
+void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("finalBillList");
+    QTest::addColumn<QString>("hospital");
+
+    using reports::frmRptReceiptFinalBill;
+    const QString hospital = u"City Hospital"_s;
+    const auto finalBill = maker<frmRptReceiptFinalBill>(widestFinalBillMembers(52));
+    // clang-format off
+    QTest::newRow("final bill's balance") << finalBill << 3 << false << hospital;
+    QTest::newRow("final bill's balance, edition 1") << finalBill << 1 << false << hospital;
+    // clang-format on
+}
+
+// The bills, receipts, final bills and final-bill lists of a stay or a period of a lakh of
+// rupees and more, with the widest numbers and dates of a fixed form: every amount, total,
+// heading, caption and value prints whole, as the screen and the PDF measure them, and none
+// over another.
+void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(int, edition);
+    QFETCH(bool, finalBillList);
+    QFETCH(QString, hospital);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    setHospital(hospital);
+    writeLines(fixture.db(), widestLines(finalBillList));
+    const auto window = built(make);
+    QVERIFY(window);
+    Report &report = window->report();
+    QCOMPARE(support::cutTexts(report, objectNames(report)).join(u"; "_s), QString());
+    QCOMPARE(overlappingTexts(report).join(u"; "_s), QString());
+    QString picture = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-');
+    QVERIFY(keepPictures(report, u"whole-"_s + picture.remove(u',').remove(u'\'')));
 }
 
 HOSPITAL_TEST(tst_bill_layouts)
