@@ -162,14 +162,18 @@ void tst_grid::totalsAndRulesFollowTheirSlots()
     for (int k = 1; k <= 12; ++k)
         layout.columns << column(500, k != 3 && k != 12);
     layout.columns[10].totalWidth = 900;
+    layout.columns[10].fontSize = 8; // the field's size, its totals' too
+    const double ownSize = report->object(u"fldTotal12A"_s).fontSize();
     applyGrid(*report, registerGridNames(), layout);
 
     for (const QString &name : {u"fldTotal11A"_s, u"fldTotal11B"_s}) {
         QCOMPARE(report->object(name).left(), report->object(u"fldColumn11"_s).left());
         QCOMPARE(report->object(name).width(), 900);
         QVERIFY(!report->object(name).isSuppressed());
+        QCOMPARE(report->object(name).fontSize(), 8.0);
     }
     QCOMPARE(report->object(u"fldTotal12A"_s).width(), 500);
+    QCOMPARE(report->object(u"fldTotal12A"_s).fontSize(), ownSize);
     QVERIFY(report->object(u"fldTotal12B"_s).isSuppressed());
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(report->object(u"linRule"_s + QString::number(i)).right(), 14650);

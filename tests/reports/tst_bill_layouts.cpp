@@ -4,6 +4,7 @@
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/layouts/frmRptBill.h>
+#include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
 #include <support/fixture.h>
@@ -159,6 +160,23 @@ QList<ScratchLine> widestLines(bool finalBillList)
     return lines;
 }
 
+reports::ReceiptMembers widestReceiptMembers(int type)
+{
+    reports::ReceiptMembers m;
+    m.intReportType = type;
+    m.strDate = u"31/03/2026"_s;
+    m.strTime = u"31/03/2026"_s;
+    m.strSlNo = u"123456"_s;
+    m.strRef = u"Dr. A. Mehta"_s;
+    m.strName = u"Mr. Ravi Kumar"_s;
+    m.strAge = u"100 Years"_s;
+    m.strPatientAddress = u"14 Temple Street"_s;
+    m.strPatientAdd2 = u"Sitabuldi"_s;
+    m.strPatientAdd3 = u"Nagpur"_s;
+    m.strUHID = u"123456"_s;
+    return m;
+}
+
 // The final bill of a stay of a lakh of rupees and more: its amount lines up to 9999999.99.
 reports::FinalBillMembers widestFinalBillMembers(int type)
 {
@@ -256,6 +274,8 @@ private slots:
     void registerPrintsFixedTextsWhole();
     void documentsPrintAmountsAndLabelsWhole_data();
     void documentsPrintAmountsAndLabelsWhole();
+    void finalBillListsKeepTheirColumnsWithinThePage_data();
+    void finalBillListsKeepTheirColumnsWithinThePage();
 };
 
 void tst_bill_layouts::init()
@@ -578,10 +598,17 @@ void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole_data()
     QTest::addColumn<bool>("finalBillList");
     QTest::addColumn<QString>("hospital");
 
+    using reports::frmRptcrptList;
+    using reports::frmRptReceipt;
     using reports::frmRptReceiptFinalBill;
     const QString hospital = u"City Hospital"_s;
+    const auto list =
+        maker<frmRptcrptList>(listMembers(159, u"Final Bill List (01/03/2026 - 31/03/2026)"_s, {}));
     const auto finalBill = maker<frmRptReceiptFinalBill>(widestFinalBillMembers(52));
     // clang-format off
+    QTest::newRow("final-bill list") << list << 3 << true << hospital;
+    QTest::newRow("final-bill list, receipt window") << maker<frmRptReceipt>(widestReceiptMembers(159)) << 3 << true << hospital;
+    QTest::newRow("final-bill list, final-bill window") << maker<frmRptReceiptFinalBill>(widestFinalBillMembers(159)) << 3 << true << hospital;
     QTest::newRow("final bill's balance") << finalBill << 3 << false << hospital;
     QTest::newRow("final bill's balance, edition 1") << finalBill << 1 << false << hospital;
     // clang-format on
@@ -608,6 +635,73 @@ void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole()
     QCOMPARE(overlappingTexts(report).join(u"; "_s), QString());
     QString picture = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-');
     QVERIFY(keepPictures(report, u"whole-"_s + picture.remove(u',').remove(u'\'')));
+}
+
+void tst_bill_layouts::finalBillListsKeepTheirColumnsWithinThePage_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+
+    QTest::newRow("list") << maker<reports::frmRptcrptList>(
+        listMembers(159, u"Final Bill List (01/03/2026 - 31/03/2026)"_s, {}));
+    QTest::newRow("receipt window") << maker<reports::frmRptReceipt>(widestReceiptMembers(159));
+    QTest::newRow("final-bill window")
+        << maker<reports::frmRptReceiptFinalBill>(widestFinalBillMembers(159));
+}
+
+// The three windows lay the list out alike, in the list's 8 points: from 100, each column 100
+// after the one before and its rule 50 after it, SNo 600, IPD 550 (800), Name 1200 (1450),
+// the dates 1000 (2750, 3850), the four amounts 900 (4950, 5950, 6950, 7950), Final Bill 900
+// (8950) and Rec. - Ref. 1100 (9950), the last rule at 9950 + 1100 + 50 = 11100, within the
+// 11906 - 2 x 360 = 11186 of the page. The totals of Final Bill start 200 left of it, at 8750,
+// 1100 wide, so that they end 100 before those of Rec. - Ref.; the name wraps.
+void tst_bill_layouts::finalBillListsKeepTheirColumnsWithinThePage()
+{
+    QFETCH(WindowMaker, make);
+    support::Fixture fixture;
+    setHospital();
+    writeLines(fixture.db(), widestLines(true));
+    const auto window = built(make);
+    QVERIFY(window);
+    Report &report = window->report();
+    const QList<std::pair<int, int>> columns{{100, 600},
+                                             {800, 550},
+                                             {1450, 1200},
+                                             {2750, 1000},
+                                             {3850, 1000},
+                                             {4950, 900},
+                                             {5950, 900},
+                                             {6950, 900},
+                                             {7950, 900},
+                                             {7950, 900},
+                                             {8950, 900},
+                                             {9950, 1100}};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString slot = QString::number(i + 1);
+        const Object field = report.object(u"fldCol"_s + slot);
+        QCOMPARE(std::pair(field.left(), field.width()), columns.at(i));
+        QCOMPARE(field.fontSize(), 8.0);
+        QCOMPARE(report.object(u"txtColHead"_s + slot).left(), columns.at(i).first);
+        if (i != 9)
+            QCOMPARE(report.object(u"linColRule"_s + slot).left(),
+                     columns.at(i).first + columns.at(i).second + 50);
+    }
+    QCOMPARE(report.object(u"fldColTotal11"_s).left(), 8750);
+    QCOMPARE(report.object(u"fldColTotal11"_s).width(), 1100);
+    QCOMPARE(report.object(u"fldColTotal12"_s).left(), 9950);
+    QCOMPARE(report.object(u"fldColTotal12"_s).width(), 1100);
+    const int end = report.object(u"linColRule12"_s).left();
+    QCOMPARE(end, 11100);
+    QVERIFY(end <= report.pageSize().width() - 2 * 360);
+    for (int i = 1; i <= 4; ++i) // the box closes at the last rule
+        QCOMPARE(report.object(u"linGridRule"_s + QString::number(i)).right(), end);
+    // The name on two lines, the next stay below them.
+    const QList<Placed> names = placedOnFirstPage(report, u"fldCol3"_s);
+    const QList<Placed> numbers = placedOnFirstPage(report, u"fldCol2"_s);
+    QVERIFY(names.size() >= 2);
+    QVERIFY(names.at(0).wrap);
+    QVERIFY(names.at(0).rect.height() > numbers.at(0).rect.height());
+    QVERIFY(numbers.at(1).rect.top() >= names.at(0).rect.bottom());
+    QCOMPARE(support::printedText(report, u"fldColTotal11"_s), u"9999999.99"_s);
 }
 
 HOSPITAL_TEST(tst_bill_layouts)

@@ -111,6 +111,8 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
             object.setWidth(column.totalWidth.value_or(column.width + column.totalsReach));
             if (total.followsShown)
                 object.setSuppressed(!column.shown);
+            if (column.fontSize)
+                object.setFontSize(*column.fontSize);
         }
         if (column.hindiFont)
             hindiFontStep(field, layout.hindiFontName);

@@ -58,7 +58,8 @@ struct GridColumn
     int totalsReach = 0;           // the totals start this much left of the column and end with it
     std::optional<int> ruleOffset; // the rule's distance right of the column, where it is not
                                    // the layout's
-    // Field extras, in this order: the Hindi-font step, a fixed font size, can grow.
+    // Field extras, in this order: the Hindi-font step, a fixed font size (its totals' too),
+    // can grow.
     bool hindiFont = false;
     std::optional<double> fontSize;
     bool canGrow = false;

@@ -108,7 +108,8 @@ void layoutFinalBillListHalf(Report &report,
         moveTop(report, u"txtAge"_s + suffix, report.object(name).top());
         moveTop(report, name, 0);
     }
-    applyGrid(report, receiptGridNames(), finalBillListGrid(140, 1500));
+    // The list as the list window prints it, in its 8 points.
+    applyGrid(report, receiptGridNames(), finalBillListGrid(finalBillListPoints));
     show(report, {u"txtExtraCaption"_s, u"fldExtraValue"_s}, false);
 }
 

@@ -90,22 +90,31 @@ GridLayout vaccinationChartGrid()
     return layout;
 }
 
-GridLayout finalBillListGrid(int gap, int nameWidth)
+GridLayout finalBillListGrid(std::optional<double> points)
 {
+    // In 8 points an amount of six digits with its paise, "999999.99", is 866 twips wide, the
+    // totals up to "9999999.99" in bold 1063, an IPD number of five digits 509 and a day as
+    // "31/03/2026" 922. The room for the amounts comes from the name, which wraps; the totals
+    // of the final bill reach 200 further left, under the refunds, and end 100 before those of
+    // the receipts less refunds.
     GridLayout layout;
-    layout.gap = gap;
+    layout.gap = 100;
     layout.columns = {column(u"SNo"_s, 600, true),
-                      column(u"IPD"_s, 500, true),
-                      column(u"Name"_s, nameWidth, true),
+                      column(u"IPD"_s, 550, true),
+                      column(u"Name"_s, 1200, true),
                       column(u"Adm Dt."_s, 1000, true),
                       column(u"Disc Dt"_s, 1000, true),
-                      column(u"Tot. Bill"_s, 800, true),
-                      column(u"Receipts"_s, 800, true),
-                      column(u"Discount"_s, 700, true),
-                      column(u"Refund"_s, 700, true),
-                      column(u""_s, 700, false, Placement::UnderPrevious),
-                      column(u"Final Bill"_s, 1000, true),
-                      column(u"Rec. - Ref."_s, 1000, true)};
+                      column(u"Tot. Bill"_s, 900, true),
+                      column(u"Receipts"_s, 900, true),
+                      column(u"Discount"_s, 900, true),
+                      column(u"Refund"_s, 900, true),
+                      column(u""_s, 900, false, Placement::UnderPrevious),
+                      column(u"Final Bill"_s, 900, true),
+                      column(u"Rec. - Ref."_s, 1100, true)};
+    layout.columns[2].canGrow = true;
+    layout.columns[10].totalsReach = 200;
+    for (GridColumn &slot : layout.columns)
+        slot.fontSize = points;
     return layout;
 }
 

@@ -17,9 +17,12 @@ platform::reportengine::GridLayout indoorReceiptGrid(int width);
 // Serial number, age, vaccine, due date, date given and remark; the hidden slots lie under the
 // ones before them.
 platform::reportengine::GridLayout vaccinationChartGrid();
-// A list of final bills, the given gap apart: number, IPD number, name, the two dates, the four
-// amounts and the two net amounts, the hidden tenth slot under the ninth.
-platform::reportengine::GridLayout finalBillListGrid(int gap, int nameWidth);
+// A list of final bills: number, IPD number, name (wrapping), the two dates, the four amounts
+// and the two net amounts with their totals, the hidden tenth slot under the ninth; its fields
+// and totals in the given size, where it is not the template's.
+platform::reportengine::GridLayout finalBillListGrid(std::optional<double> points = {});
+// The size of the list template's text, in which the receipt templates print the list too.
+constexpr double finalBillListPoints = 8;
 // The investigation register: number, date, receipt number, name, sex, age, the investigations
 // growing to as many lines as they need, and the amount with its totals reaching further left;
 // the name and the hidden address take the Hindi font when one is set.

@@ -63,7 +63,11 @@ void layoutListVaccineChart(Report &report, const ListMembers &, const core::Rep
 
 void layoutListFinalBill(Report &report, const ListMembers &, const core::ReportLayouts &)
 {
-    placeListGrid(report, listGridNames(), finalBillListGrid(100, 1850));
+    // The day's totals stand under their columns as the page's and the list's do.
+    GridNames names = listGridNames();
+    names.totals << GridNames::Total{u"fldGroupTotal11"_s, 11, false}
+                 << GridNames::Total{u"fldGroupTotal12"_s, 12, false};
+    placeListGrid(report, names, finalBillListGrid());
 }
 
 void layoutListInvestigationRegister(Report &report,

@@ -208,7 +208,9 @@ void setFinalBillListLayout(Report &report,
 {
     report.setOrientation(Orientation::Portrait);
     setAddressHeader(report, members);
-    placeFiveRuleGrid(report, finalBillListGrid(140, 1500));
+    // The list as the list window prints it, in its 8 points: the receipt's 9 would not hold
+    // its amounts across the portrait page.
+    closeBoxAt(report, placeFiveRuleGrid(report, finalBillListGrid(finalBillListPoints)));
     hideFooter(report);
 }
 
