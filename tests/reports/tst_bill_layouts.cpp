@@ -266,6 +266,7 @@ private slots:
     void layoutsTouchTheirObjects();
     void finalBillAmounts_data();
     void finalBillAmounts();
+    void netFinalBillKeepsItsRules();
     void halfSheetBillPrintsOnePage();
     void halfSheetBillShowsTheUhid_data();
     void halfSheetBillShowsTheUhid();
@@ -401,6 +402,33 @@ void tst_bill_layouts::finalBillAmounts()
     QCOMPARE(printedText(u"txtCompanyAddress2"_s), u"Nagpur 440001"_s); // no phone: no comma
     QCOMPARE(printedText(u"txtPrintDate"_s), u"15/06/2026"_s);
     QVERIFY(keepPictures(report, u"final-bill-edition-%1"_s.arg(edition)));
+}
+
+// Edition 101's final bill: from 100, SNo 600 and its gap of 140, the particulars 5350 wide from
+// 840, the amount 1200 wide from 840 + 5350 + 140 = 6330, its rule at 6330 + 1200 + 70 = 7600,
+// where the four rules end as before; the amount lines in the amount column, their captions
+// ending at 4200 + 2050 = 6250, before it.
+void tst_bill_layouts::netFinalBillKeepsItsRules()
+{
+    support::Fixture fixture;
+    fixture.setEdition(101);
+    setHospital();
+    writeLines(fixture.db(), widestLines(false));
+    const auto window = built(maker<reports::frmRptReceiptFinalBill>(widestFinalBillMembers(52)));
+    QVERIFY(window);
+    Report &report = window->report();
+    QCOMPARE(report.object(u"fldCol2"_s).width(), 5350);
+    for (const QString &name : {u"fldCol11"_s, u"fldColTotal11"_s, u"txtBillAmount"_s}) {
+        QCOMPARE(report.object(name).left(), 6330);
+        QCOMPARE(report.object(name).width(), 1200);
+    }
+    QCOMPARE(report.object(u"linColRule11"_s).left(), 7600);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(report.object(u"linGridRule"_s + QString::number(i)).right(), 7600);
+    const Object caption = report.object(u"txtBillAmountLabel"_s);
+    QCOMPARE(caption.left() + caption.width(), 6250);
+    QCOMPARE(support::printedText(report, u"fldColTotal11"_s), u"9999999.99"_s);
+    QCOMPARE(support::printedText(report, u"txtBillAmount"_s), u"9000000.00"_s); // less 999999.99
 }
 
 // Both copies over the same lines on one sheet, printed without being shown.
@@ -598,6 +626,7 @@ void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole_data()
     QTest::addColumn<bool>("finalBillList");
     QTest::addColumn<QString>("hospital");
 
+    using reports::frmRptBill;
     using reports::frmRptcrptList;
     using reports::frmRptReceipt;
     using reports::frmRptReceiptFinalBill;
@@ -605,12 +634,30 @@ void tst_bill_layouts::documentsPrintAmountsAndLabelsWhole_data()
     const auto list =
         maker<frmRptcrptList>(listMembers(159, u"Final Bill List (01/03/2026 - 31/03/2026)"_s, {}));
     const auto finalBill = maker<frmRptReceiptFinalBill>(widestFinalBillMembers(52));
+    reports::BillMembers bill;
+    bill.strDate = u"31/03/2026"_s;
+    bill.strTime = u"10:45"_s;
+    bill.strSlNo = u"123456"_s;
+    bill.strName = u"Mr. Ravi Kumar"_s;
+    bill.strAge = u"100 Y"_s;
+    bill.strSex = u"Female"_s;
+    bill.strUHID = u"HC-123456"_s;
+    bill.dblTotalBill = core::Money::fromDouble(9999999.99);
     // clang-format off
     QTest::newRow("final-bill list") << list << 3 << true << hospital;
     QTest::newRow("final-bill list, receipt window") << maker<frmRptReceipt>(widestReceiptMembers(159)) << 3 << true << hospital;
     QTest::newRow("final-bill list, final-bill window") << maker<frmRptReceiptFinalBill>(widestFinalBillMembers(159)) << 3 << true << hospital;
+    QTest::newRow("final bill, edition 101") << finalBill << 101 << false << hospital;
     QTest::newRow("final bill's balance") << finalBill << 3 << false << hospital;
     QTest::newRow("final bill's balance, edition 1") << finalBill << 1 << false << hospital;
+    for (const int edition : editions) {
+        for (const int type : {2, 33, 31, 32, 52}) {
+            QTest::addRow("receipt window, type %d, edition %d", type, edition)
+                << maker<frmRptReceipt>(widestReceiptMembers(type)) << edition << false << hospital;
+        }
+    }
+    QTest::newRow("half-sheet bill") << maker<frmRptBill>(bill) << 3 << false << hospital;
+    QTest::newRow("half-sheet bill with the UHID") << maker<frmRptBill>(bill) << 3 << false << u"Gelvasta Nursing Home"_s;
     // clang-format on
 }
 

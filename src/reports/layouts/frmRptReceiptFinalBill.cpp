@@ -75,7 +75,9 @@ void layoutFinalBillGeneral(Report &report,
     setBillHeader(report, members, true);
     const core::Money net = amountValue(members.strBillAmount) - amountValue(members.strDiscount);
     setAmountLines(report, members, net.toFixed2(), net);
-    GridLayout grid = itemGrid(5550, 1000);
+    // The amount column holds the bill's total in bold, "9999999.99" 1196 twips in 9 points,
+    // as every other final bill's does; the particulars wrap in what is left before 7600.
+    GridLayout grid = itemGrid(5350, 1200);
     grid.right = 7600;
     placeBillGrid(report, grid);
 }
