@@ -448,8 +448,11 @@ KeyScript editionSeven()
             press(u"Tab"_s, u"txtName"_s),
             type(u"asha rani"_s),
             press(u"Alt+S"_s, u"txtNewSnoYear"_s),
-            press(u"Shift+Tab"_s, u"txtOldYear"_s), // leaving the serial opens a new entry
+            // Leaving the serial opens a new entry; Shift+Tab from the first box goes round to
+            // the last command, which the new entry shows too.
             press(u"Shift+Tab"_s, u"cmdClose"_s),
+            check(u"a new entry"_s,
+                  [](Desk &d) { return d.form.mode() == kit::DocumentWindow::NewEntry; }),
             press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdLast"_s), // past Cancel and Save
             press(u"Space"_s),
             check(u"the last visit shown"_s, [](Desk &d) {
