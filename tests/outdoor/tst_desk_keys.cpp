@@ -306,6 +306,46 @@ KeyScript editionTenMonthlySerials()
     return script;
 }
 
+// Edition 5's desk, the general one: a new patient's visit, then the same patient's second visit
+// by the serial of the first; the second shows the monthly serial its save gives, not the first
+// visit's.
+KeyScript editionFiveMonthlySerials()
+{
+    KeyScript script;
+    script.setUp = [](support::Fixture &) {
+        workIn(u"2026"_s);
+        desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    };
+    script.rules = []() -> const core::OutdoorRules & { return core::edition(5).outdoor; };
+    const auto visit = [](const QString &oldSerial, const QString &name, const QString &monthly) {
+        KeySteps steps{press(u"Tab"_s, u"txtOldYear"_s), press(u"Tab"_s, u"txtYear"_s)};
+        if (!oldSerial.isEmpty())
+            steps << type(oldSerial);
+        steps << press(u"Tab"_s, u"dtpDate"_s) // leaving the old serial: the patient taken
+              << check(u"the monthly serial its save gives"_s, shows(u"txtMonth"_s, monthly))
+              << press(u"Tab"_s, u"mskTime"_s) << press(u"Tab"_s, u"txtRegistrationNo"_s);
+        return steps
+               + listAddressPatient(name,
+                                    {},
+                                    name.isEmpty() ? QString() : u"lake road"_s,
+                                    {u"txtPhone"_s, u"txtNationality"_s, u"cboDisease"_s})
+               + KeySteps{press(u"Tab, Tab"_s, u"cmdProcedure"_s)}
+               + pickByKeys(u"cmdProcedure"_s, u"D"_s)
+               + KeySteps{press(u"Alt+S"_s, u"txtNewSnoYear"_s)};
+    };
+    KeyPhase phase;
+    phase.before = fromSerialBox({ui::Answer::No, ui::Answer::No}); // Print Bill, twice
+    phase.steps = visit({}, u"meena"_s, {}) + visit(u"1"_s, {}, u"2"_s);
+    phase.after = [](Desk &, support::Fixture &fixture, const RecordingHost *) {
+        QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+        QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
+                            u" ORDER BY VAL(SnoYear)"_s),
+                 (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
+    };
+    script.phases = {phase};
+    return script;
+}
+
 // Edition 10's desk: doctors made in the master while the desk stands open are offered by its
 // doctor lists, by the first letter of the name in any script, and Enter takes the one
 // highlighted: the referring doctor by a letter in Devanagari; the doctor under the grid, with
@@ -712,6 +752,8 @@ void tst_desk_keys::visitByKeys_data()
         << prescriptionTicked();
     QTest::newRow("edition 10: each new visit shows the monthly serial its save gives")
         << editionTenMonthlySerials();
+    QTest::newRow("edition 5: a returning patient's visit shows the monthly serial its save gives")
+        << editionFiveMonthlySerials();
     QTest::newRow("edition 10: doctors added meanwhile, picked by a letter of any script")
         << doctorsAddedMeanwhile();
     QTest::newRow("edition 7: over every year, with the organisation") << editionSeven();
