@@ -742,6 +742,8 @@ private slots:
     void visitByKeys();
     void boxBeingTypedIsSavedAsShown_data();
     void boxBeingTypedIsSavedAsShown();
+    void totalFollowsWhatIsTyped_data();
+    void totalFollowsWhatIsTyped();
 };
 
 void tst_desk_keys::visitByKeys_data()
@@ -853,6 +855,66 @@ void tst_desk_keys::boxBeingTypedIsSavedAsShown()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(query), QStringList{stored});
+}
+
+void tst_desk_keys::totalFollowsWhatIsTyped_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("box");    // typed into last, Save pressed in it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown"); // the totals as each character is typed
+    QTest::addColumn<QString>("stored");    // the bill's fees and discount with each line
+    QTest::newRow("the discount, edition 13")
+        << 13 << u"txtDiscount"_s << u"15"_s << QStringList{u"20|19"_s, u"20|5"_s} << u"5|15|20"_s;
+    QTest::newRow("a fee typed into its cell")
+        << 101 << u"txtAmount"_s << u"65"_s << QStringList{u"26|26"_s, u"85|85"_s}
+        << u"85|0|20,85|0|65"_s;
+}
+
+// Alt+S pressed in the box still being typed: the totals followed each character typed (Total,
+// then the net where the desk shows a discount), and what they showed is what the bill stores.
+void tst_desk_keys::totalFollowsWhatIsTyped()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    workIn(u"2026"_s);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20, true);
+    Desk d;
+    d.startNewEntry();
+    d.fillPatient(u"asha"_s, u"lake road"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    const auto totals = [&d] {
+        return d.box(u"txtTotal"_s)->text() + u'|' + d.box(u"txtTotalAmount"_s)->text();
+    };
+    support::KeyFlow flow;
+    flow.press(u"Alt+D"_s, u"lstProcedure"_s).type(u"I"_s).press(u"Alt+O"_s);
+    if (box == u"txtDiscount") {
+        flow.pressUntil(u"Tab"_s, box, 40);
+    } else {
+        flow.pressUntil(u"Tab"_s, u"msgProcedure"_s, 40)
+            .press(u"Down, Right"_s, u"txtProcedure"_s) // INJECTION, whose fee is fixed
+            .press(u"Return"_s, u"msgProcedure"_s)
+            .press(u"Return"_s, u"txtProcedure"_s) // a new line
+            .type(u"dr"_s)
+            .press(u"Return"_s, box); // DRESSING, its fee open
+    }
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        flow.type(typed.at(i)).check(u"the totals "_s + shown.at(i), [totals, expected = shown.at(i)] {
+            return totals() == expected;
+        });
+    flow.press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT h.BillFees, h.Discount, l.ProcFees FROM OutDoorProc h"
+                        u" JOIN OutDoorProcBill l ON l.SnoYear = h.SnoYear ORDER BY l.SlNo"_s)
+                 .join(u','),
+             stored);
 }
 
 HOSPITAL_TEST(tst_desk_keys)
