@@ -541,8 +541,8 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk_data()
     QTest::newRow("10: looked up as the old year is left")
         << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s << false;
     QTest::newRow("10: by Tab") << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab"_s << false;
-    QTest::newRow("10: maximized") << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s
-                                   << true;
+    QTest::newRow("10: maximized")
+        << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s << true;
     QTest::newRow("5") << 5 << u"frmOutDoorAll"_s << u"Return"_s << false;
     QTest::newRow("5: maximized") << 5 << u"frmOutDoorAll"_s << u"Return"_s << true;
 }
@@ -628,14 +628,14 @@ void tst_keyboard::cancelEmptiesTheDeskForTheNextVisit()
     flow.press(keys)
         .check(u"a new entry"_s, [desk] { return desk->mode() == kit::DocumentWindow::NewEntry; })
         .press(u"Alt+C"_s, u"txtNewSnoYear"_s)
-        .check(u"the desk empty in view"_s, [desk] {
-            return desk->mode() == kit::DocumentWindow::View
-                   && desk->findChild<QPushButton *>(u"cmdClose"_s)->isVisible();
-        })
+        .check(u"the desk empty in view"_s,
+               [desk] {
+                   return desk->mode() == kit::DocumentWindow::View
+                          && desk->findChild<QPushButton *>(u"cmdClose"_s)->isVisible();
+               })
         .type(u"1"_s)
-        .check(u"the serial typed into its box"_s, [desk] {
-            return desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->text() == u"1";
-        });
+        .check(u"the serial typed into its box"_s,
+               [desk] { return desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->text() == u"1"; });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

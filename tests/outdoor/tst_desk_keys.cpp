@@ -860,7 +860,7 @@ void tst_desk_keys::boxBeingTypedIsSavedAsShown()
 void tst_desk_keys::totalFollowsWhatIsTyped_data()
 {
     QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("box");    // typed into last, Save pressed in it
+    QTest::addColumn<QString>("box"); // typed into last, Save pressed in it
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("shown"); // the totals as each character is typed
     QTest::addColumn<QString>("stored");    // the bill's fees and discount with each line
@@ -905,9 +905,9 @@ void tst_desk_keys::totalFollowsWhatIsTyped()
             .press(u"Return"_s, box); // DRESSING, its fee open
     }
     for (qsizetype i = 0; i < typed.size(); ++i)
-        flow.type(typed.at(i)).check(u"the totals "_s + shown.at(i), [totals, expected = shown.at(i)] {
-            return totals() == expected;
-        });
+        flow.type(typed.at(i))
+            .check(u"the totals "_s + shown.at(i),
+                   [totals, expected = shown.at(i)] { return totals() == expected; });
     flow.press(u"Alt+S"_s, u"txtNewSnoYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
