@@ -26,6 +26,8 @@ bool saveWith(const QString &procedure,
         write();
         return true;
     } catch (const platform::Error &error) {
+        if (error.isToldElsewhere())
+            return false;
         if (error.isRefusedValue())
             platform::ui::messages().warning(error.description());
         else if (!told || !told(error))
