@@ -706,6 +706,18 @@ void frmMdiMain::reopenViews()
     }
 }
 
+void frmMdiMain::closeForLogin()
+{
+    m_front = nullptr;
+    const auto open = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : open) {
+        sub->hide();
+        delete sub;
+    }
+    tblMain->hide();
+    m_form2Dock->hide();
+}
+
 void frmMdiMain::mnuFileCorrectNull_Click()
 {
     if (!core::mayAdminister(tr("You have no right to correct the database.")))

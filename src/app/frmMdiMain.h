@@ -68,6 +68,11 @@ public:
     void loadCompanions();
     // Runs the View commands of the views the user left open at the last run.
     void reopenViews();
+    // Puts the main window back as the start-up has it before the login: every window of the work
+    // area closed at once, the companion windows too, asking nothing of typing not saved (for a
+    // login again on a database restored under them: they are not its windows any more), and the
+    // toolbars hidden. Only where no handler of those windows is under way.
+    void closeForLogin();
     // Enables the commands of a menu (and of its sub-menus) by the user's rights.
     void refreshRights(const QString &menuName);
     void refreshToolbarRights();

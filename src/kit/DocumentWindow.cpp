@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -167,6 +168,7 @@ void DocumentWindow::setFormMode(int mode)
     // A control that had the focus and is disabled or hidden by the mode: the focus stays in
     // the window, on the control itself when the mode gives it back, else on the next one.
     keepFocusThrough(this, [&] {
+        const QScopedValueRollback taking(m_takingMode, true);
         ui::guard(u"setFormMode"_s, [&] {
             const bool held = modeRight(mode);
             m_modes.take(this, mode, held);
@@ -176,6 +178,11 @@ void DocumentWindow::setFormMode(int mode)
             afterMode(mode);
         });
     });
+}
+
+bool DocumentWindow::focusNextPrevChild(bool next)
+{
+    return m_takingMode || QWidget::focusNextPrevChild(next);
 }
 
 QStringList DocumentWindow::modeNames() const

@@ -210,6 +210,10 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // While a mode is taken, a control it hides or disables keeps the focus until the mode is in
+    // place (setFormMode then moves it): passed on along the focus chain, it would reach the
+    // window's frame, which hands it to the window's first open control as if Tab had.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     const DocumentDescription m_description;
@@ -225,6 +229,7 @@ private:
     std::optional<DocumentKey> m_loaded;
     std::unique_ptr<LoadedVersion> m_version;
     int m_mode = 0;
+    bool m_takingMode = false;
 };
 
 } // namespace kit

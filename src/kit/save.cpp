@@ -30,6 +30,8 @@ bool writeWith(const QString &procedure,
         write();
         return true;
     } catch (const platform::Error &error) {
+        if (error.isToldElsewhere())
+            return false;
         if (error.isRefusedValue())
             platform::ui::messages().warning(error.description());
         else if (!platform::ui::tellConnectionFailure(error, procedure, unreachableNote)

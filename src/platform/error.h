@@ -20,14 +20,19 @@ public:
     // A value the program will not store as it stands: bad input rather than a failure, told
     // in a plain warning with its description instead of the error box.
     bool isRefusedValue() const { return m_refusedValue; }
+    // A failure the program tells in one place of its own, once however many operations meet it
+    // (the database restored under this workstation): a catch site shows nothing of it.
+    bool isToldElsewhere() const { return m_toldElsewhere; }
 
 protected:
     void setRefusedValue() { m_refusedValue = true; }
+    void setToldElsewhere() { m_toldElsewhere = true; }
 
 private:
     int m_number;
     QString m_description;
     bool m_refusedValue = false;
+    bool m_toldElsewhere = false;
 };
 
 } // namespace platform

@@ -49,6 +49,7 @@ struct RunFailure
     int number = -1;
     QString description;
     QString procedure;
+    bool toldElsewhere = false; // platform::Error::isToldElsewhere
 };
 
 RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
@@ -56,7 +57,7 @@ RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
     try {
         std::rethrow_exception(error);
     } catch (const platform::Error &e) {
-        return {e.number(), e.description(), procedure};
+        return {e.number(), e.description(), procedure, e.isToldElsewhere()};
     } catch (const std::exception &e) {
         return {-1, QString::fromUtf8(e.what()), procedure};
     }
@@ -261,12 +262,14 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
         else if (!raw && !printFile(path, reportDocumentName(request, path), result.pageWidth))
             offerPreview(request, path, result.pageWidth);
     } catch (const RunFailure &failure) {
-        ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+        if (!failure.toldElsewhere)
+            ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
     } catch (const RunCancelled &) {
         // Stopped by the user, who knows why nothing shows.
     } catch (...) {
         const RunFailure failure = failureOf(std::current_exception(), stageName);
-        ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+        if (!failure.toldElsewhere)
+            ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
     }
 }
 

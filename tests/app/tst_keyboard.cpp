@@ -77,6 +77,8 @@ private slots:
     void dateBoxIsLeftByOneTab();
     void shownVisitKeepsTheKeysInTheDesk_data();
     void shownVisitKeepsTheKeysInTheDesk();
+    void cancelEmptiesTheDeskForTheNextVisit_data();
+    void cancelEmptiesTheDeskForTheNextVisit();
     void incentiveSelectionClosesOnEscape();
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
@@ -535,20 +537,26 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk_data()
     QTest::addColumn<int>("edition");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("keys"); // from the serial box to the visit shown
+    QTest::addColumn<bool>("maximized");
     QTest::newRow("10: looked up as the old year is left")
-        << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s;
-    QTest::newRow("10: by Tab") << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab"_s;
-    QTest::newRow("5") << 5 << u"frmOutDoorAll"_s << u"Return"_s;
+        << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s << false;
+    QTest::newRow("10: by Tab") << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab"_s << false;
+    QTest::newRow("10: maximized")
+        << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s << true;
+    QTest::newRow("5") << 5 << u"frmOutDoorAll"_s << u"Return"_s << false;
+    QTest::newRow("5: maximized") << 5 << u"frmOutDoorAll"_s << u"Return"_s << true;
 }
 
 // The edition's desk in the main window: visit 1 typed into the serial box and shown by Enter
 // (at edition 10 once more, past the old year, or by Tab); the focus stays in the desk, so that
-// Alt+M is its Modify, not the menu bar's Master.
+// Alt+M is its Modify, not the menu bar's Master. A desk maximized first is still empty in view,
+// its serial box holding the keys: the focus its frame moved as it was maximized left no box.
 void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
 {
     QFETCH(int, edition);
     QFETCH(QString, form);
     QFETCH(QString, keys);
+    QFETCH(bool, maximized);
     support::Fixture fixture;
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
@@ -566,8 +574,16 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
     auto *desk = qobject_cast<kit::DocumentWindow *>(program.window().open(form));
     QVERIFY(desk);
     desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
+    if (maximized)
+        frameOf(desk)->showMaximized();
     support::KeyFlow flow;
-    flow.type(u"1"_s)
+    flow.check(u"the desk empty in view"_s,
+               [desk] {
+                   return desk->mode() == kit::DocumentWindow::View
+                          && QApplication::focusWidget()
+                                 == desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s);
+               })
+        .type(u"1"_s)
         .press(keys)
         .check(u"the visit shown, the focus in the desk"_s,
                [desk] {
@@ -580,6 +596,46 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
             return desk->mode() == kit::DocumentWindow::Modify
                    && !QApplication::activePopupWidget();
         });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::cancelEmptiesTheDeskForTheNextVisit_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("keys"); // from the serial box to the entry cancelled
+    QTest::newRow("10: a new entry") << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab"_s;
+    QTest::newRow("10: a new entry, its patient begun")
+        << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab, Tab, Tab, Tab, Tab"_s;
+    QTest::newRow("5: a new entry") << 5 << u"frmOutDoorAll"_s << u"Tab, Tab, Tab"_s;
+}
+
+// The edition's desk in the main window: a new entry begun from the serial box and cancelled by
+// Alt+C. The desk is empty in view, its serial box has the keys for the next visit, and no box
+// the focus passed through on its way there acted as left: the old year's box starts no new entry.
+void tst_keyboard::cancelEmptiesTheDeskForTheNextVisit()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, form);
+    QFETCH(QString, keys);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    auto *desk = qobject_cast<kit::DocumentWindow *>(program.window().open(form));
+    QVERIFY(desk);
+    desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(keys)
+        .check(u"a new entry"_s, [desk] { return desk->mode() == kit::DocumentWindow::NewEntry; })
+        .press(u"Alt+C"_s, u"txtNewSnoYear"_s)
+        .check(u"the desk empty in view"_s,
+               [desk] {
+                   return desk->mode() == kit::DocumentWindow::View
+                          && desk->findChild<QPushButton *>(u"cmdClose"_s)->isVisible();
+               })
+        .type(u"1"_s)
+        .check(u"the serial typed into its box"_s,
+               [desk] { return desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->text() == u"1"; });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

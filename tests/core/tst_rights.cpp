@@ -1,7 +1,9 @@
 #include <accounts/frmExpense.h>
+#include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/session/rights_store.h>
+#include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -77,6 +80,7 @@ private slots:
     void openingAsksForTheRightItNeeds();
     void rightsDriveMenuAndToolbarActions();
     void saveWhileTheServerIsDownSaysOnlyThatTheConnectionIsLost();
+    void rightsRestoredUnderCountAsLastRead();
 };
 
 void tst_rights::commandEnabled_data()
@@ -266,6 +270,28 @@ void tst_rights::saveWhileTheServerIsDownSaysOnlyThatTheConnectionIsLost()
     // A right taken away meanwhile counts at once when the server answers again.
     fixture.grantRights(u"7"_s, u"T13"_s, {true, false, false, false});
     QVERIFY(!core::rights().may(u"T13"_s, core::Right::Add));
+}
+
+// On a workstation whose database was restored under it, the rights count as they were read last,
+// as while the server is down: what the clerk asked for goes on to meet the restore, which the
+// program tells, rather than saying that there is no right to it.
+void tst_rights::rightsRestoredUnderCountAsLastRead()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("on the embedded database a workstation is never restored under");
+    support::Fixture fixture;
+    fixture.addUser(u"7"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.grantRights(u"7"_s, u"T13"_s, {true, true, false, false});
+    fixture.loginAs(u"7"_s, u"CLERK"_s);
+    QVERIFY(core::rights().may(u"T13"_s, core::Right::Add));
+    const QString backup = QDir(fixture.folder()).filePath(u"20260615.db"_s);
+    db::writeBackup(fixture.db(), backup);
+    QCOMPARE(core::restoreDatabase(fixture.openSecond(u"restoring"_s), backup, u"0000000000"_s),
+             core::RestoreResult::Restored);
+    fixture.endServerSide(fixture.db());
+    // The first question may meet the lost connection; the next opens it again on the restore.
+    for (int question = 0; question < 2; ++question)
+        QVERIFY(core::rights().may(u"T13"_s, core::Right::Add));
 }
 
 HOSPITAL_TEST(tst_rights)

@@ -306,6 +306,46 @@ KeyScript editionTenMonthlySerials()
     return script;
 }
 
+// Edition 5's desk, the general one: a new patient's visit, then the same patient's second visit
+// by the serial of the first; the second shows the monthly serial its save gives, not the first
+// visit's.
+KeyScript editionFiveMonthlySerials()
+{
+    KeyScript script;
+    script.setUp = [](support::Fixture &) {
+        workIn(u"2026"_s);
+        desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    };
+    script.rules = []() -> const core::OutdoorRules & { return core::edition(5).outdoor; };
+    const auto visit = [](const QString &oldSerial, const QString &name, const QString &monthly) {
+        KeySteps steps{press(u"Tab"_s, u"txtOldYear"_s), press(u"Tab"_s, u"txtYear"_s)};
+        if (!oldSerial.isEmpty())
+            steps << type(oldSerial);
+        steps << press(u"Tab"_s, u"dtpDate"_s) // leaving the old serial: the patient taken
+              << check(u"the monthly serial its save gives"_s, shows(u"txtMonth"_s, monthly))
+              << press(u"Tab"_s, u"mskTime"_s) << press(u"Tab"_s, u"txtRegistrationNo"_s);
+        return steps
+               + listAddressPatient(name,
+                                    {},
+                                    name.isEmpty() ? QString() : u"lake road"_s,
+                                    {u"txtPhone"_s, u"txtNationality"_s, u"cboDisease"_s})
+               + KeySteps{press(u"Tab, Tab"_s, u"cmdProcedure"_s)}
+               + pickByKeys(u"cmdProcedure"_s, u"D"_s)
+               + KeySteps{press(u"Alt+S"_s, u"txtNewSnoYear"_s)};
+    };
+    KeyPhase phase;
+    phase.before = fromSerialBox({ui::Answer::No, ui::Answer::No}); // Print Bill, twice
+    phase.steps = visit({}, u"meena"_s, {}) + visit(u"1"_s, {}, u"2"_s);
+    phase.after = [](Desk &, support::Fixture &fixture, const RecordingHost *) {
+        QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+        QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
+                            u" ORDER BY VAL(SnoYear)"_s),
+                 (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
+    };
+    script.phases = {phase};
+    return script;
+}
+
 // Edition 10's desk: doctors made in the master while the desk stands open are offered by its
 // doctor lists, by the first letter of the name in any script, and Enter takes the one
 // highlighted: the referring doctor by a letter in Devanagari; the doctor under the grid, with
@@ -448,8 +488,11 @@ KeyScript editionSeven()
             press(u"Tab"_s, u"txtName"_s),
             type(u"asha rani"_s),
             press(u"Alt+S"_s, u"txtNewSnoYear"_s),
-            press(u"Shift+Tab"_s, u"txtOldYear"_s), // leaving the serial opens a new entry
+            // Leaving the serial opens a new entry; Shift+Tab from the first box goes round to
+            // the last command, which the new entry shows too.
             press(u"Shift+Tab"_s, u"cmdClose"_s),
+            check(u"a new entry"_s,
+                  [](Desk &d) { return d.form.mode() == kit::DocumentWindow::NewEntry; }),
             press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdLast"_s), // past Cancel and Save
             press(u"Space"_s),
             check(u"the last visit shown"_s, [](Desk &d) {
@@ -699,6 +742,8 @@ private slots:
     void visitByKeys();
     void boxBeingTypedIsSavedAsShown_data();
     void boxBeingTypedIsSavedAsShown();
+    void totalFollowsWhatIsTyped_data();
+    void totalFollowsWhatIsTyped();
 };
 
 void tst_desk_keys::visitByKeys_data()
@@ -709,6 +754,8 @@ void tst_desk_keys::visitByKeys_data()
         << prescriptionTicked();
     QTest::newRow("edition 10: each new visit shows the monthly serial its save gives")
         << editionTenMonthlySerials();
+    QTest::newRow("edition 5: a returning patient's visit shows the monthly serial its save gives")
+        << editionFiveMonthlySerials();
     QTest::newRow("edition 10: doctors added meanwhile, picked by a letter of any script")
         << doctorsAddedMeanwhile();
     QTest::newRow("edition 7: over every year, with the organisation") << editionSeven();
@@ -808,6 +855,66 @@ void tst_desk_keys::boxBeingTypedIsSavedAsShown()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(query), QStringList{stored});
+}
+
+void tst_desk_keys::totalFollowsWhatIsTyped_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("box"); // typed into last, Save pressed in it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown"); // the totals as each character is typed
+    QTest::addColumn<QString>("stored");    // the bill's fees and discount with each line
+    QTest::newRow("the discount, edition 13")
+        << 13 << u"txtDiscount"_s << u"15"_s << QStringList{u"20|19"_s, u"20|5"_s} << u"5|15|20"_s;
+    QTest::newRow("a fee typed into its cell")
+        << 101 << u"txtAmount"_s << u"65"_s << QStringList{u"26|26"_s, u"85|85"_s}
+        << u"85|0|20,85|0|65"_s;
+}
+
+// Alt+S pressed in the box still being typed: the totals followed each character typed (Total,
+// then the net where the desk shows a discount), and what they showed is what the bill stores.
+void tst_desk_keys::totalFollowsWhatIsTyped()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    workIn(u"2026"_s);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20, true);
+    Desk d;
+    d.startNewEntry();
+    d.fillPatient(u"asha"_s, u"lake road"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    const auto totals = [&d] {
+        return d.box(u"txtTotal"_s)->text() + u'|' + d.box(u"txtTotalAmount"_s)->text();
+    };
+    support::KeyFlow flow;
+    flow.press(u"Alt+D"_s, u"lstProcedure"_s).type(u"I"_s).press(u"Alt+O"_s);
+    if (box == u"txtDiscount") {
+        flow.pressUntil(u"Tab"_s, box, 40);
+    } else {
+        flow.pressUntil(u"Tab"_s, u"msgProcedure"_s, 40)
+            .press(u"Down, Right"_s, u"txtProcedure"_s) // INJECTION, whose fee is fixed
+            .press(u"Return"_s, u"msgProcedure"_s)
+            .press(u"Return"_s, u"txtProcedure"_s) // a new line
+            .type(u"dr"_s)
+            .press(u"Return"_s, box); // DRESSING, its fee open
+    }
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        flow.type(typed.at(i))
+            .check(u"the totals "_s + shown.at(i),
+                   [totals, expected = shown.at(i)] { return totals() == expected; });
+    flow.press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT h.BillFees, h.Discount, l.ProcFees FROM OutDoorProc h"
+                        u" JOIN OutDoorProcBill l ON l.SnoYear = h.SnoYear ORDER BY l.SlNo"_s)
+                 .join(u','),
+             stored);
 }
 
 HOSPITAL_TEST(tst_desk_keys)

@@ -276,8 +276,7 @@ void tst_frmLabBill::feeBoxKeys_data()
     QTest::addColumn<QString>("total");
 
     const QString amount = u"txtAmount"_s;
-    const QString untouched; // nothing taken: the total is not counted again
-    // Lines: 100, no fee yet, 50.
+    // Lines: 100, no fee yet, 50. The total counts a fee being typed as its box holds it.
     QTest::newRow("Enter takes the leading number, down a line")
         << 2 << u"12a"_s << u"Return"_s << amount << 3 << u"50"_s << u"100|12|50"_s << u"162"_s;
     QTest::newRow("Down, a text without a number is 0")
@@ -294,11 +293,11 @@ void tst_frmLabBill::feeBoxKeys_data()
         << 3 << u"12345678901"_s << u"Return"_s << amount << 3 << u"1234567890"_s
         << u"100||1234567890"_s << u"1234567990"_s;
     QTest::newRow("Down on the last line keeps the typing")
-        << 3 << u"60"_s << u"Down"_s << amount << 3 << u"60"_s << u"100||50"_s << untouched;
+        << 3 << u"60"_s << u"Down"_s << amount << 3 << u"60"_s << u"100||50"_s << u"160"_s;
     QTest::newRow("Shift+Enter on the first line keeps the typing")
-        << 1 << u"5"_s << u"Shift+Return"_s << amount << 1 << u"5"_s << u"100||50"_s << untouched;
+        << 1 << u"5"_s << u"Shift+Return"_s << amount << 1 << u"5"_s << u"100||50"_s << u"55"_s;
     QTest::newRow("Escape puts the fee back") << 1 << u"5"_s << u"Esc"_s << u"msgProcedure"_s << 1
-                                              << QString() << u"100||50"_s << untouched;
+                                              << QString() << u"100||50"_s << u"150"_s;
 }
 
 // The fee box walks the fees a line at a time and takes any text, read by its leading number.

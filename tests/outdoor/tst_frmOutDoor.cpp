@@ -46,6 +46,8 @@ private slots:
     void nextAfterTheLastReceiptStaysOnTheNextNumber();
     void discountIsChecked_data();
     void discountIsChecked();
+    void totalsFollowWhatIsTyped_data();
+    void totalsFollowWhatIsTyped();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -281,8 +283,8 @@ void tst_frmOutDoor::nextAfterTheLastReceiptStaysOnTheNextNumber_data()
     QTest::newRow("procedure receipts") << u"frmOutDoor"_s << u"OutDoorProc"_s << false;
     QTest::newRow("procedure receipts ahead of the visit rows")
         << u"frmOutDoor"_s << u"OutDoorProc"_s << true;
-    QTest::newRow("consultation receipts") << u"frmOutDoorConsult"_s << u"OutDoorConsult"_s
-                                           << false;
+    QTest::newRow("consultation receipts")
+        << u"frmOutDoorConsult"_s << u"OutDoorConsult"_s << false;
 }
 
 // ">" from the last receipt leaves the form cleared on the next free number, and again there;
@@ -362,6 +364,90 @@ void tst_frmOutDoor::discountIsChecked()
     m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
     child<QPushButton>(desk, u"cmdSave"_s)->click();
     QCOMPARE(rows(u"SELECT Discount, BillFees FROM OutDoorProc"_s), stored);
+}
+
+void tst_frmOutDoor::totalsFollowWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box"); // typed into last, Save pressed in it
+    QTest::addColumn<QString>("typed");
+    // Total|Grand Total as each character is typed (and after Esc, where one more is given).
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("stored"); // BillFees|Discount|the line's fee
+    const QString desk = u"frmOutDoor"_s;
+    QTest::newRow("desk: a new receipt's fee")
+        << desk << u"txtAmount"_s << u"120"_s << QStringList{u"1|1"_s, u"12|12"_s, u"120|120"_s}
+        << u"120|0|120"_s;
+    QTest::newRow("desk: a fee typed, then put back by Esc")
+        << desk << u"txtAmount"_s << u"12"_s << QStringList{u"1|1"_s, u"12|12"_s, u"150|150"_s}
+        << u"150|0|150"_s;
+    QTest::newRow("desk: the discount of a receipt modified")
+        << desk << u"txtDiscount"_s << u"20"_s << QStringList{u"150|148"_s, u"150|130"_s}
+        << u"130|20|150"_s;
+    QTest::newRow("modify form: a fee") << u"frmOutDoorProcedureModify"_s << u"txtFees"_s << u"80"_s
+                                        << QStringList{u"8|"_s, u"80|"_s} << u"80|0|80"_s;
+}
+
+// Keys only, Save pressed by its letter in the box still being typed: the totals followed each
+// character typed, and the receipt stores what they showed.
+void tst_frmOutDoor::totalsFollowWhatIsTyped()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    OlderReceiptWindow window(outdoor::olderForm(form));
+    const auto totals = [&window] {
+        const QLineEdit *grand = window.findChild<QLineEdit *>(u"txtTotalAmount"_s);
+        return older::box(window, u"txtTotal"_s)->text() + u'|'
+               + (grand ? grand->text() : QString());
+    };
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
+    support::KeyFlow flow;
+    if (box != u"txtAmount") { // a stored receipt
+        run(u"INSERT INTO OutDoor (SnoYear, PatientCode, Name, Add1, fYear) VALUES"
+            u" ('1', '1', 'RAVI', 'MAIN ROAD', '')"_s);
+        run(u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear, BillFees, Discount) VALUES"
+            u" ('1', '1', '', 150, 0)"_s);
+        run(u"INSERT INTO OutDoorProcBill (SnoYear, SlNo, ProcCode, ProcFees, fYear) VALUES"
+            u" ('1', 1, 'P1', 150, '')"_s);
+    }
+    showActive(window);
+    if (box == u"txtAmount") {
+        flow.press(u"Tab"_s, u"txtYear"_s)
+            .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+            .type(u"ravi"_s)
+            .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+            .press(u"Tab"_s, u"txtAdd1"_s)
+            .type(u"Main Road"_s)
+            .pressUntil(u"Tab"_s, u"txtProcedure"_s)
+            .type(u"dr"_s)
+            .press(u"Return"_s, box);
+    } else if (box == u"txtDiscount") {
+        child<QPushButton>(window, u"cmdLast"_s)->click();
+        child<QPushButton>(window, u"cmdModiy"_s)->click();
+        flow.pressUntil(u"Tab"_s, box, 30);
+    } else {
+        flow.type(u"1"_s)
+            .press(u"Return"_s, u"dtpDate"_s) // receipt 1
+            .pressUntil(u"Tab"_s, u"txtProcedure"_s)
+            .press(u"Return"_s, box);
+    }
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        flow.type(typed.at(i))
+            .check(u"the totals "_s + shown.at(i),
+                   [totals, expected = shown.at(i)] { return totals() == expected; });
+    if (shown.size() > typed.size())
+        flow.press(u"Escape"_s).check(u"the totals "_s + shown.last(), [totals, &shown] {
+            return totals() == shown.last();
+        });
+    flow.press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(rows(u"SELECT h.BillFees, h.Discount, l.ProcFees FROM OutDoorProc h"
+                  u" JOIN OutDoorProcBill l ON l.SnoYear = h.SnoYear"_s),
+             stored);
 }
 
 HOSPITAL_TEST(tst_frmOutDoor)

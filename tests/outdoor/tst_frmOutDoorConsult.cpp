@@ -46,6 +46,7 @@ private slots:
     void modifyFormChangesAndDeletesOnlyItsReceipt();
     void feesOfAPickedConsultant_data();
     void feesOfAPickedConsultant();
+    void totalFollowsTheFeeAndDiscountAsTyped();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -290,6 +291,39 @@ void tst_frmOutDoorConsult::feesOfAPickedConsultant()
     QCOMPARE(box(form, u"txtConsultantFees"_s)->text(), conFees);
     const Money total = Money::leadingAmount(regFees) + Money::leadingAmount(conFees);
     QCOMPARE(box(form, u"txtTotalAmount"_s)->text(), total.toString());
+}
+
+// Keys only: last year's receipt 5 modified at the desk, its consultant's fee and then a
+// discount typed, Save pressed by its letter in the discount box: the total followed each
+// character, and the receipt stores what it showed.
+void tst_frmOutDoorConsult::totalFollowsTheFeeAndDiscountAsTyped()
+{
+    returningPatient(QDate(2025, 12, 30));
+    run(u"UPDATE OutDoorConsult SET TimeHr = '10', timeMin = '30'"_s);
+    OlderReceiptWindow form(outdoor::olderForm(u"frmOutDoorConsult"_s));
+    showActive(form);
+    child<QPushButton>(form, u"cmdLast"_s)->click();
+    child<QPushButton>(form, u"cmdModiy"_s)->click();
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
+    const auto total = [&form](const QString &shown) {
+        return [&form, shown] { return box(form, u"txtTotalAmount"_s)->text() == shown; };
+    };
+    support::KeyFlow flow;
+    flow.pressUntil(u"Tab"_s, u"txtConsultantFees"_s, 30)
+        .type(u"2"_s)
+        .check(u"the total 2"_s, total(u"2"_s))
+        .type(u"50"_s)
+        .check(u"the total 250"_s, total(u"250"_s))
+        .pressUntil(u"Tab"_s, u"txtDiscount"_s)
+        .type(u"3"_s)
+        .check(u"the total 247"_s, total(u"247"_s))
+        .type(u"0"_s)
+        .check(u"the total 220"_s, total(u"220"_s))
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(rows(u"SELECT ConFees, RegFees, Discount FROM OutDoorConsult WHERE FYear = ''"_s),
+             u"250|0|30"_s);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorConsult)

@@ -5,8 +5,6 @@
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <platform/reportengine/page.h>
-#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/collections/analysis_reports.h>
@@ -21,7 +19,6 @@
 #include <support/workstation.h>
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -490,19 +487,7 @@ void tst_analysis_feeders::agesAndSexesPrintWhole()
     QCOMPARE(support::printedText(report, u"txtHeading7"_s, 0), u"Sex"_s);
     QVERIFY(support::printedTexts(report, u"fldColumn6"_s).contains(u"100 Months"_s));
     QVERIFY(support::printedTexts(report, u"fldColumn7"_s).contains(sex));
-    for (const Page &page : report.pages()) {
-        for (const Placed &placed : page.objects) {
-            const QString &name = placed.source->name;
-            if (name != u"fldColumn6" && name != u"fldColumn7")
-                continue;
-            const double width =
-                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
-            QVERIFY2(width <= placed.rect.width(),
-                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
-                                    .arg(width)
-                                    .arg(placed.rect.width())));
-        }
-    }
+    QCOMPARE(support::cutTexts(report, {u"fldColumn6"_s, u"fldColumn7"_s}), QStringList());
 }
 
 void tst_analysis_feeders::failureOpensNoWindow()

@@ -17,7 +17,6 @@
 #include <support/workstation.h>
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QTest>
 
 #include <memory>
@@ -282,19 +281,7 @@ void tst_indoor_register_labels::agesPrintWhole()
     QVERIFY(period);
     QCOMPARE(period->rect.left(), periodLeft);
     QCOMPARE(period->rect.width(), 600);
-    for (const Page &page : pages) {
-        for (const Placed &placed : page.objects) {
-            const QString &name = placed.source->name;
-            if (name != u"fldAge" && name != u"fldAgePeriod" && name != u"fldSex")
-                continue;
-            const double width =
-                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
-            QVERIFY2(width <= placed.rect.width(),
-                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
-                                    .arg(width)
-                                    .arg(placed.rect.width())));
-        }
-    }
+    QCOMPARE(support::cutTexts(report, {u"fldAge"_s, u"fldAgePeriod"_s, u"fldSex"_s}), QStringList());
 }
 
 // The edition-12 register writes the admission's time as the other printouts do, the hour and

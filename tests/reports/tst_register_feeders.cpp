@@ -5,8 +5,6 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
-#include <platform/reportengine/page.h>
-#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
@@ -23,7 +21,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QFontMetricsF>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -495,19 +492,7 @@ void tst_register_feeders::sexAndAgeColumns()
         QCOMPARE(support::printedText(report, u"txtHeading6"_s, 0), heading6);
         QVERIFY(support::printedTexts(report, u"fldColumn6"_s).contains(col6));
     }
-    for (const Page &page : report.pages()) {
-        for (const Placed &placed : page.objects) {
-            const QString &name = placed.source->name;
-            if (name != u"fldColumn5" && name != u"fldColumn6")
-                continue;
-            const double width =
-                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
-            QVERIFY2(width <= placed.rect.width(),
-                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
-                                    .arg(width)
-                                    .arg(placed.rect.width())));
-        }
-    }
+    QCOMPARE(support::cutTexts(report, {u"fldColumn5"_s, u"fldColumn6"_s}), QStringList());
 }
 
 void tst_register_feeders::discountSpreadsOverTheVisitsRows_data()

@@ -2,8 +2,6 @@
 
 #include <core/session/globals.h>
 #include <kit/spreadsheet_copy.h>
-#include <platform/reportengine/page.h>
-#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
@@ -21,7 +19,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -291,19 +288,7 @@ void tst_frmViewClient::printedAgesShowWhole()
     using namespace platform::reportengine;
     Report &report = list->report();
     QCOMPARE(support::printedTexts(report, u"fldCol6"_s), (QStringList{u"20 Y"_s, u"100 M"_s}));
-    for (const Page &page : report.pages()) {
-        for (const Placed &placed : page.objects) {
-            const QString &name = placed.source->name;
-            if (name != u"fldCol5" && name != u"fldCol6")
-                continue;
-            const double width =
-                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
-            QVERIFY2(width <= placed.rect.width(),
-                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
-                                    .arg(width)
-                                    .arg(placed.rect.width())));
-        }
-    }
+    QCOMPARE(support::cutTexts(report, {u"fldCol5"_s, u"fldCol6"_s}), QStringList());
     delete list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "frmShift.h"
 #include "frmUnit.h"
+#include "login_after_restore.h"
 
 #include <admin/frmLogin.h>
 #include <admin/frmPassword.h>
@@ -89,6 +90,26 @@ Startup::Outcome Startup::run()
 {
     if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { beforeLogin(); }))
         return Outcome::Failed;
+    const Outcome outcome = logIn();
+    if (outcome == Outcome::Started)
+        LoginAfterRestore::watch(m_window, m_steps);
+    return outcome;
+}
+
+Startup::Outcome Startup::runAgain()
+{
+    core::globals() = core::Globals{};
+    m_window.hide();
+    if (!ui::guard(u"MdiForm_Load_Err"_s, [this] {
+            openDatabase();
+            readSession();
+        }))
+        return Outcome::Failed;
+    return logIn();
+}
+
+Startup::Outcome Startup::logIn()
+{
     m_window.hide();
     if (!m_steps.login(m_window))
         return Outcome::Cancelled;
@@ -104,13 +125,19 @@ void Startup::beforeLogin()
     placeWindow();
     clock::setDateFormat(QString::fromLatin1(clock::shortDateFormat));
     openDatabase();
+    readSession();
+}
+
+// What the start-up reads once the database is open, and what the main window makes of it.
+void Startup::readSession()
+{
     // The caption keeps the stored name; every later header shows the edition's own.
     const QString storedName = readWorkingState(db::connection());
     m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
     const core::Edition &edition = core::currentEdition();
     if (!edition.bedMapWindow.isEmpty())
         m_window.loadCompanions();
-    core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, once a run
+    core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, at each start
     m_window.setCaption(storedName);
 }
 

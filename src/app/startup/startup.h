@@ -13,7 +13,9 @@ class frmMdiMain;
 // connection, the working date, the financial year, the company record and the edition, the
 // companion windows, the caption, the login (edition 12: unit and shift), the menus of the
 // edition, the status line and the views of the last run. The login and the unit and shift
-// questions are steps the caller gives, so that tests drive the start-up without dialogs.
+// questions are steps the caller gives, so that tests drive the start-up without dialogs. Once
+// started, the main window logs in again when the database is restored under the workstation
+// (LoginAfterRestore).
 class Startup
 {
 public:
@@ -23,6 +25,10 @@ public:
         std::function<bool(frmMdiMain &)> login;
         // Edition 12 only: sets gstrUnitCode, gstrUnitName and gintShift.
         std::function<void(frmMdiMain &)> unitAndShift;
+        // Ends the program with the exit code once it has started, when the login asked again
+        // after a restore is cancelled (0) or the start-up again failed (1); none: the program's
+        // event loop ends (QCoreApplication::exit).
+        std::function<void(int)> end;
     };
     enum class Outcome { Started, Cancelled, Failed };
 
@@ -35,9 +41,15 @@ public:
     // one logged in. Started: the main window shows (a failure after the login is reported and
     // leaves the window as far as the start-up got).
     Outcome run();
+    // The start-up again from the database's opening, on a connection opened afresh, with
+    // nothing kept of the session before: what the start-up reads, the login and what follows
+    // it. For a main window put back as before a login (frmMdiMain::closeForLogin).
+    Outcome runAgain();
 
 private:
     void beforeLogin();
+    void readSession();
+    Outcome logIn();
     void afterLogin();
     void placeWindow();
     void openDatabase();

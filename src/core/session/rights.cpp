@@ -40,7 +40,8 @@ QHash<QString, LastRead> lastReadByUser;
 
 // Reads with `read`; when the connection to the server is lost, answers as the rights were read
 // last (`known` of them), so that what the user asked for goes on to meet the lost connection
-// itself, which says so and keeps what was typed, rather than a right taken as refused. With
+// itself, which says so and keeps what was typed, rather than a right taken as refused. The same
+// for a failure the program tells elsewhere (the database restored under the workstation). With
 // nothing read before, the failure stands.
 template<typename Value>
 Value readOrAsLastRead(const std::function<Value()> &read,
@@ -49,7 +50,7 @@ Value readOrAsLastRead(const std::function<Value()> &read,
     try {
         return read();
     } catch (const platform::db::Error &error) {
-        if (!error.isConnectionLost())
+        if (!error.isConnectionLost() && !error.isToldElsewhere())
             throw;
         const QMutexLocker lock(&lastReadMutex);
         const auto last = lastReadByUser.constFind(loggedInUser());

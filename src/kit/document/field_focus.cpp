@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -57,6 +59,19 @@ void FieldFocus::take(QObject *watched, QEvent *event)
     if (field == m_refused
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
         m_refused = nullptr; // typed into again: the next leaving is checked afresh
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return;
+    // Focus that moves while the window is out of sight, its frame hidden for a moment as it is
+    // maximized or restored, is no leaving or entering either: the frame gives it back to the
+    // field that had it.
+    if (const auto *window = qobject_cast<const QWidget *>(m_filter);
+        window && !window->isVisible()) {
+        m_movedOutOfSight = true;
+        return;
+    }
+    if (event->type() == QEvent::FocusIn && std::exchange(m_movedOutOfSight, false)
+        && field == m_focused)
+        return;
     if (event->type() == QEvent::FocusIn && leavesOrEnters(event))
         entered(field);
     else if (event->type() == QEvent::FocusIn && !m_checking)
@@ -113,10 +128,15 @@ void keepFocusThrough(QWidget *window, const std::function<void()> &change)
     if (focused && !window->isAncestorOf(focused))
         focused = nullptr;
     change();
+    const auto open = [](const QWidget *control) {
+        return control->isVisible() && control->isEnabled();
+    };
     const QWidget *now = QApplication::focusWidget();
-    if (!focused || (now && window->isAncestorOf(now)))
+    // A control of the window that can hold it has the focus: the one that had it, or where the
+    // change put it. A control the change hid or disabled may still hold it.
+    if (!focused || (now && window->isAncestorOf(now) && open(now)))
         return;
-    if (focused->isVisible() && focused->isEnabled())
+    if (open(focused))
         focused->setFocus(Qt::PopupFocusReason); // back, as from a list: no got-focus handler
     else
         focusNextFrom(focused, window);

@@ -16,7 +16,8 @@ namespace kit {
 // pass before it is left and what runs as it is left. A check that fails keeps the focus in its
 // field; the lost-focus handler runs only after the check passed, before the next field's
 // got-focus. Focus moving to a button of `leaveUnchecked` (Cancel, Close) skips the check, and
-// focus that moves because another window became active or a list popped up is no leaving.
+// focus that moves because another window became active or a list popped up, or while the window
+// is out of sight, is no leaving.
 class FieldFocus
 {
 public:
@@ -52,6 +53,7 @@ private:
     QWidget *m_focused = nullptr; // the field whose got-focus handler ran last
     QPointer<QWidget> m_refused;  // the field whose check last kept the focus, untyped since
     bool m_checking = false;
+    bool m_movedOutOfSight = false; // the focus moved while the window was hidden
 };
 
 // Runs a change of the window (a mode taken) and keeps the focus in the window: a control that

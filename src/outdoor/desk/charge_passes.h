@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace kit {
@@ -56,6 +57,8 @@ public:
     ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QObject *parent);
 
     kit::EntryGrid *entry() const { return m_entry; }
+    // The lines' total as the grid shows them, the fee being typed as its box holds it.
+    core::Money shownTotal() const;
     void setDrVisitBill();
     void setProcedureBill();
     void setInvestigationBill();
@@ -100,6 +103,8 @@ private:
     PassContext m_context;
     kit::EntryGrid *m_entry;
     kit::PickAndPlace *m_engine;
+    QLineEdit *m_feeBox = nullptr;
+    bool m_feeTyped = false; // typed into the fee box since it last closed
 };
 
 } // namespace outdoor

@@ -298,6 +298,8 @@ void frmOutDoorAll::connectEvents()
         m_wrongTime.clear();
     });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
+    // The totals follow the discount as it is typed; leaving it checks it.
+    connect(txtDiscount, &QLineEdit::textEdited, this, [this] { calculateTotal(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
     connect(cmdCategory, &QPushButton::clicked, passes, &ChargePasses::setPatientCategory);

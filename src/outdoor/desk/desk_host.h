@@ -128,7 +128,8 @@ public:
     virtual QString lookupYear() const = 0;
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     virtual bool showsExpectedNumbers() const = 0;
-    // Whether a new visit, once its patient is taken, shows the monthly serial its save gives.
+    // Whether a new patient's visit, once the patient is taken, shows the monthly serial its save
+    // gives (a returning patient's visit always does).
     virtual bool showsNextMonthly() const = 0;
     // The year box's text on a cleared desk.
     virtual QString clearedYear() const = 0;

@@ -239,7 +239,7 @@ void frmOutDoorAll::clearForm()
 
 void frmOutDoorAll::calculateTotal()
 {
-    const core::Money total = msgProcedure->total();
+    const core::Money total = passes->shownTotal();
     txtTotal->setText(total.toString());
     txtTotalAmount->setText(
         (total - core::Money::fromDouble(core::Val(txtDiscount->text()))).toString());
@@ -247,7 +247,7 @@ void frmOutDoorAll::calculateTotal()
 
 bool frmOutDoorAll::discountFits()
 {
-    return core::Money::fromDouble(core::Val(txtDiscount->text())) <= msgProcedure->total();
+    return core::Money::fromDouble(core::Val(txtDiscount->text())) <= passes->shownTotal();
 }
 
 bool frmOutDoorAll::txtDiscount_Validate()

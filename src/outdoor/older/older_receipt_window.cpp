@@ -34,6 +34,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -204,9 +206,12 @@ void OlderReceiptWindow::connectEvents()
     }
     if (mskTime)
         onValidate(mskTime, [this] { return mskTime_Validate(); });
+    // The total follows the fee and the discount as they are typed.
     for (QLineEdit *amount : {txtConsultantFees, txtDiscount}) {
-        if (amount && !m_form.modify)
+        if (amount && !m_form.modify) {
+            connect(amount, &QLineEdit::textEdited, this, [this] { calculateTotal(); });
             onLostFocus(amount, [this] { calculateTotal(); });
+        }
     }
     if (txtDiscount)
         onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
@@ -484,6 +489,11 @@ bool OlderReceiptWindow::enterDocumentMode(int mode)
 
 bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A fee typed and closed without being taken (Esc puts the cell back): the totals count the
+    // cell again.
+    if (m_entry && watched == m_entry->box(msgProcedure->col(kit::LineRole::Amount))
+        && event->type() == QEvent::HideToParent && std::exchange(m_feeTyped, false))
+        calculateTotal();
     if (watched == txtConsultant && txtConsultant) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
@@ -524,8 +534,7 @@ QString OlderReceiptWindow::discountProblem() const
         total = core::Money::leadingAmount(txtConsultantFees->text())
                 + core::Money::leadingAmount(txtRegFees->text());
     } else {
-        for (const ProcReceiptLine &line : namedLines())
-            total += line.fees;
+        total = shownLinesTotal();
     }
     if (core::Money::leadingAmount(typed) > total)
         return tr("The discount cannot be more than the total.");
@@ -554,9 +563,7 @@ void OlderReceiptWindow::calculateTotal()
                       amount(txtConsultantFees) + amount(txtRegFees) - amount(txtDiscount));
         return;
     }
-    core::Money total;
-    for (const ProcReceiptLine &line : namedLines())
-        total += line.fees;
+    const core::Money total = shownLinesTotal();
     setAmount(txtTotal, total);
     if (txtTotalAmount)
         setAmount(txtTotalAmount, total - amount(txtDiscount));

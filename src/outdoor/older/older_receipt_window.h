@@ -105,6 +105,8 @@ private:
     void clearLines();
     void showLines(const QList<ProcReceiptLine> &lines);
     QList<ProcReceiptLine> namedLines() const;
+    // The fees of the lines that name a procedure, the fee being typed as its box holds it.
+    core::Money shownLinesTotal() const;
     bool hasNamedLine() const;
     void receiptLoaded(const QString &number);
     // The consultation fees: by the validity of the patient's last paid visit, and by the way a
@@ -138,6 +140,7 @@ private:
     QString m_storedVersion;
     int m_storedMonth = 0;
     OlderSaved m_saved;
+    bool m_feeTyped = false; // typed into the lines' fee box since it last closed
 
     QLineEdit *txtNewSnoYear;
     QLineEdit *txtYear;

@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QRandomGenerator>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace platform::db {
@@ -31,6 +33,20 @@ QHash<QString, Known> known;
 QAtomicInt marked = 0;
 // The mark of the last restore made by this program.
 QString madeHere;
+
+QMutex handlerMutex;
+RestoredUnderHandler handler;
+
+// A refusal that the program tells once, not each operation that meets it.
+class ToldRefusal final : public Error
+{
+public:
+    explicit ToldRefusal(const QString &text)
+        : Error(Error::refusedValue(text))
+    {
+        setToldElsewhere();
+    }
+};
 
 struct Stamp
 {
@@ -122,14 +138,20 @@ bool restoredMeanwhile(const QSqlDatabase &db)
             return false;
     }
     const Stamp now = tableExists(db, restoreStampTable().name) ? readStamp(db) : Stamp();
-    const QMutexLocker lock(&knownMutex);
-    const auto found = known.find(db.connectionName());
-    if (found == known.end() || found->stamp == now.stamp)
-        return false;
-    if (!found->restoredUnder)
+    {
+        const QMutexLocker lock(&knownMutex);
+        const auto found = known.find(db.connectionName());
+        if (found == known.end() || found->stamp == now.stamp)
+            return false;
+        if (found->restoredUnder)
+            return true;
         marked.fetchAndAddRelaxed(1);
-    found->restoredUnder = true;
-    found->backupTaken = now.backupTaken;
+        found->restoredUnder = true;
+        found->backupTaken = now.backupTaken;
+    }
+    const QMutexLocker lock(&handlerMutex);
+    if (handler)
+        handler(now.stamp, restoredUnderText(now.backupTaken));
     return true;
 }
 
@@ -153,7 +175,13 @@ void refuseIfRestoredUnder(const QSqlDatabase &db)
             return;
         backupTaken = found->backupTaken;
     }
-    throw Error::refusedValue(restoredUnderText(backupTaken));
+    throw ToldRefusal(restoredUnderText(backupTaken));
+}
+
+void setRestoredUnderHandler(RestoredUnderHandler told)
+{
+    const QMutexLocker lock(&handlerMutex);
+    handler = std::move(told);
 }
 
 } // namespace platform::db

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // The mark a restore leaves in the database, so that a workstation that was running while the
 // database was restored under it (a restore on the server waits until no other workstation is
 // connected: that workstation's connection was lost) finds out when its connection is opened
@@ -36,7 +38,14 @@ bool restoredMeanwhile(const QSqlDatabase &db);
 // Whether the connection was marked restored under; then every operation on it is refused.
 bool restoredUnder(const QSqlDatabase &db);
 // Throws what the workstation is told (a refused value) when the connection was marked restored
-// under; else nothing. Run before every operation.
+// under; else nothing. Run before every operation. The refusal is told elsewhere
+// (platform::Error::isToldElsewhere): once, by the program, which the handler below lets know.
 void refuseIfRestoredUnder(const QSqlDatabase &db);
+
+// Called as a connection is marked restored under, with the mark of the restore found and what
+// the workstation is told; on the connection's thread, so it only hands the news on (the handler
+// is not dropped while it runs). One handler at a time; an empty one stops the calls.
+using RestoredUnderHandler = std::function<void(const QString &stamp, const QString &told)>;
+void setRestoredUnderHandler(RestoredUnderHandler handler);
 
 } // namespace platform::db

@@ -41,6 +41,8 @@ bool guard(const QString &procedure, const std::function<void()> &body)
         body();
         return true;
     } catch (const platform::Error &error) {
+        if (error.isToldElsewhere())
+            return false;
         if (error.isRefusedValue())
             messages().warning(error.description());
         else if (!tellConnectionFailure(error, procedure))

@@ -18,7 +18,8 @@ public:
 
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     virtual bool showsExpectedNumbers() const = 0;
-    // Whether a new visit, once its patient is taken, shows the monthly serial its save gives.
+    // Whether a new patient's visit, once the patient is taken, shows the monthly serial its save
+    // gives (a returning patient's visit always does).
     virtual bool showsNextMonthly() const { return showsExpectedNumbers(); }
     // As the desk is cleared for the next visit.
     virtual void cleared(DeskHost &desk) const = 0;

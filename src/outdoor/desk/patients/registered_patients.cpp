@@ -98,7 +98,6 @@ void RegisteredPatients::findPatient(DeskHost &desk) const
             patient.date = core::globals().gdtmToday;
             copying(desk, patient);
             desk.showVisitPatient(patient, first->registrationNo, cn);
-            c.txtMonth->setText(first->numbers.snoMonth);
             c.txtYear->setText(first->numbers.snoYear);
             // Over every year the box holds the calendar year of the first visit.
             const bool overAllYears = desk.tables().scope == YearScope::AllYears;
@@ -117,9 +116,10 @@ void RegisteredPatients::findPatient(DeskHost &desk) const
         }
         if (wrongNumber)
             return;
-        // Shown only: the save draws the visit's code and numbers.
+        // Shown only: the save draws the visit's code and numbers. A returning patient's visit
+        // shows the monthly serial its save gives, never the first visit's.
         c.txtPatientCode->setText(nextCode);
-        if (desk.showsNextMonthly())
+        if (first || desk.showsNextMonthly())
             c.txtMonth->setText(nextMonthlySerial(desk));
         desk.enterFormMode(kit::DocumentWindow::NewEntry);
     });
