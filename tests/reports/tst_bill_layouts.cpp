@@ -141,8 +141,8 @@ QList<ScratchLine> finalBillListLines()
 }
 
 // Eleven lines whose amounts are 999999.99 but the last, 0.09, so that they add up to
-// 9999999.99: the stays of the last day of a year on a final-bill list (a serial of three
-// digits, an IPD number of five, a long name), else the items of a bill.
+// 9999999.99: the stays of the last day of a year on a final-bill list (a serial of four
+// digits, an IPD number of five, a name with a long word), else the items of a bill.
 QList<ScratchLine> widestLines(bool finalBillList)
 {
     const QString amount = u"999999.99"_s;
@@ -152,7 +152,7 @@ QList<ScratchLine> widestLines(bool finalBillList)
         const double value = i < 10 ? 999999.99 : 0.09;
         const QStringList texts =
             finalBillList
-                ? QStringList{u"999"_s, u"99999"_s, u"Mrs. Lakshmi Venkataraman"_s, date, date}
+                ? QStringList{u"9999"_s, u"99999"_s, u"Mrs. Lakshmi Venkataramanan"_s, date, date}
                       + QStringList(4, amount)
                 : QStringList{u"99"_s, u"Operation Theatre Charges"_s, u"99"_s};
         lines << ScratchLine{texts, value, value};
@@ -696,8 +696,8 @@ void tst_bill_layouts::finalBillListsKeepTheirColumnsWithinThePage_data()
 }
 
 // The three windows lay the list out alike, in the list's 8 points: from 100, each column 100
-// after the one before and its rule 50 after it, SNo 600, IPD 550 (800), Name 1200 (1450),
-// the dates 1000 (2750, 3850), the four amounts 900 (4950, 5950, 6950, 7950), Final Bill 900
+// after the one before and its rule 50 after it, SNo 450, IPD 550 (650), Name 1450 (1300),
+// the dates 950 (2850, 3900), the four amounts 900 (4950, 5950, 6950, 7950), Final Bill 900
 // (8950) and Rec. - Ref. 1100 (9950), the last rule at 9950 + 1100 + 50 = 11100, within the
 // 11906 - 2 x 360 = 11186 of the page. The totals of Final Bill start 200 left of it, at 8750,
 // 1100 wide, so that they end 100 before those of Rec. - Ref.; the name wraps.
@@ -710,11 +710,11 @@ void tst_bill_layouts::finalBillListsKeepTheirColumnsWithinThePage()
     const auto window = built(make);
     QVERIFY(window);
     Report &report = window->report();
-    const QList<std::pair<int, int>> columns{{100, 600},
-                                             {800, 550},
-                                             {1450, 1200},
-                                             {2750, 1000},
-                                             {3850, 1000},
+    const QList<std::pair<int, int>> columns{{100, 450},
+                                             {650, 550},
+                                             {1300, 1450},
+                                             {2850, 950},
+                                             {3900, 950},
                                              {4950, 900},
                                              {5950, 900},
                                              {6950, 900},

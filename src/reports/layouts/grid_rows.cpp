@@ -93,17 +93,18 @@ GridLayout vaccinationChartGrid()
 GridLayout finalBillListGrid(std::optional<double> points)
 {
     // In 8 points an amount of six digits with its paise, "999999.99", is 866 twips wide, the
-    // totals up to "9999999.99" in bold 1063, an IPD number of five digits 509 and a day as
-    // "31/03/2026" 922. The room for the amounts comes from the name, which wraps; the totals
-    // of the final bill reach 200 further left, under the refunds, and end 100 before those of
-    // the receipts less refunds.
+    // totals up to "9999999.99" in bold 1063, a serial of four digits 407, an IPD number of
+    // five 509 and a day as "31/03/2026" 922. The room for the amounts comes from the name,
+    // which wraps and still holds a long word ("Venkataramanan" 1364); the totals of the final
+    // bill reach 200 further left, under the refunds, and end 100 before those of the receipts
+    // less refunds.
     GridLayout layout;
     layout.gap = 100;
-    layout.columns = {column(u"SNo"_s, 600, true),
+    layout.columns = {column(u"SNo"_s, 450, true),
                       column(u"IPD"_s, 550, true),
-                      column(u"Name"_s, 1200, true),
-                      column(u"Adm Dt."_s, 1000, true),
-                      column(u"Disc Dt"_s, 1000, true),
+                      column(u"Name"_s, 1450, true),
+                      column(u"Adm Dt."_s, 950, true),
+                      column(u"Disc Dt"_s, 950, true),
                       column(u"Tot. Bill"_s, 900, true),
                       column(u"Receipts"_s, 900, true),
                       column(u"Discount"_s, 900, true),
