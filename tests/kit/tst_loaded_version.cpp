@@ -39,6 +39,7 @@ private slots:
     void newDocumentKeepsTheVersionItsSaveLeft();
     void versionsGoWithTheCommit();
     void saveAgainAfterAnUnknownOutcome();
+    void refusedAndReopenedWorkstationsGoOnSaving();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -412,6 +413,33 @@ void tst_loaded_version::versionsGoWithTheCommit()
     const auto linked = db::scalar(mine, u"SELECT inet_client_addr() IS NOT NULL"_s);
     if (linked && linked->toBool()) // over the network, not a local socket
         QCOMPARE(db::scalar(mine, u"SHOW tcp_keepalives_idle"_s)->toString(), u"30"_s);
+}
+
+// A workstation refused leaves nothing held (the other one saves, and the file's log is emptied
+// into the file), and one that closed and opened its connection again saves as before.
+void tst_loaded_version::refusedAndReopenedWorkstationsGoOnSaving()
+{
+    const auto mine = m_fixture->db();
+    for (int round = 0; round < 3; ++round) {
+        const auto other = m_fixture->openSecond(u"other"_s);
+        kit::LoadedVersion first;
+        support::readDocument(first, mine, table, key);
+        kit::LoadedVersion second;
+        support::readDocument(second, other, table, key);
+        second.writeOver(other, table, refusal, [&] { saveAmount(other, 10 + round); });
+        QCOMPARE(support::refusalOf(
+                     [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); }); }),
+                 refusal);
+        support::readDocument(second, other, table, key);
+        second.writeOver(other, table, refusal, [&] { saveAmount(other, 20 + round); });
+        if (!support::Fixture::postgres()) {
+            auto checkpoint = db::run(other, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+            QVERIFY(checkpoint.next());
+            QCOMPARE(checkpoint.value(0).toInt(), 0); // not kept from the log by a statement
+        }
+        db::close(u"other"_s);
+        QCOMPARE(amounts(mine), u"1=%1"_s.arg(20 + round));
+    }
 }
 
 HOSPITAL_TEST(tst_loaded_version)

@@ -382,6 +382,7 @@ void close(const QString &name)
 {
     {
         auto db = QSqlDatabase::database(name, false);
+        forgetSqliteStatements(db);
         if (db.isOpen())
             db.close();
     }

@@ -9,6 +9,8 @@
 #include "transaction.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -405,26 +407,67 @@ void appendRows(const QSqlDatabase &db,
     }
 }
 
+namespace {
+
+// The statements runOnSqlite ran, kept prepared for their connection until it is closed: they
+// run at every save, and preparing one costs as much as running it.
+QMutex keptStatementsMutex;
+QHash<sqlite3 *, QHash<QString, sqlite3_stmt *>> keptStatements;
+
+Error sqliteFailure(sqlite3 *handle, int code, const QString &sql)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    return Error::fromSql(
+        QSqlError(message, message, QSqlError::StatementError, QString::number(code)), sql, false);
+}
+
+sqlite3_stmt *keptStatement(sqlite3 *handle, const QString &sql)
+{
+    {
+        const QMutexLocker lock(&keptStatementsMutex);
+        const auto kept = keptStatements.constFind(handle);
+        if (kept != keptStatements.cend()) {
+            if (sqlite3_stmt *statement = kept->value(sql))
+                return statement;
+        }
+    }
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int prepared = sqlite3_prepare_v3(handle,
+                                            text.constData(),
+                                            int(text.size()),
+                                            SQLITE_PREPARE_PERSISTENT,
+                                            &statement,
+                                            nullptr);
+    if (prepared != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw sqliteFailure(handle, prepared, sql);
+    }
+    const QMutexLocker lock(&keptStatementsMutex);
+    keptStatements[handle].insert(sql, statement);
+    return statement;
+}
+
+} // namespace
+
+void forgetSqliteStatements(const QSqlDatabase &db)
+{
+    if (isPostgres(db) || !db.isOpen())
+        return;
+    sqlite3 *handle = sqliteHandleOf(db);
+    const QMutexLocker lock(&keptStatementsMutex);
+    for (sqlite3_stmt *statement : keptStatements.take(handle))
+        sqlite3_finalize(statement);
+}
+
 SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     Q_ASSERT(!isPostgres(db));
     checkValues(values);
     sqlite3 *handle = sqliteHandleOf(db);
-    const auto failed = [&](int rc) {
-        return Error::fromSql(QSqlError(QString::fromUtf8(sqlite3_errmsg(handle)),
-                                        QString::fromUtf8(sqlite3_errmsg(handle)),
-                                        QSqlError::StatementError,
-                                        QString::number(rc)),
-                              sql,
-                              false);
-    };
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    const int prepared =
-        sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr);
-    if (prepared != SQLITE_OK)
-        throw failed(prepared);
-    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    sqlite3_stmt *statement = keptStatement(handle, sql);
+    // Reset at once, so that a statement that failed or stopped holds no lock until its next run.
+    const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
     const QVariantList bound = asBound(values);
     for (qsizetype i = 0; i < bound.size(); ++i)
         bindSqlite(statement, int(i) + 1, bound.at(i));
@@ -436,7 +479,7 @@ SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariant
             rc = sqlite3_step(statement);
     }
     if (rc != SQLITE_DONE)
-        throw failed(sqlite3_extended_errcode(handle));
+        throw sqliteFailure(handle, sqlite3_extended_errcode(handle), sql);
     outcome.changed = sqlite3_changes(handle);
     return outcome;
 }

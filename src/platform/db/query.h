@@ -92,7 +92,10 @@ struct SqliteRun
 };
 // Runs a small statement that the program runs at every save through SQLite's own calls, without
 // the driver's costs, its values bound as run() binds them (SQLite only). Throws Error as run().
+// The statement is kept prepared for the connection until forgetSqliteStatements.
 SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// Lets go the statements runOnSqlite kept for the connection; before the connection is closed.
+void forgetSqliteStatements(const QSqlDatabase &db);
 
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value)
