@@ -150,6 +150,25 @@ accounts::Voucher voucherOf(const QString &headCode, int lineCount)
     return voucher;
 }
 
+// Voucher 5 of the heads, 50 for electricity, and the window's connection through a link to the
+// server that can be cut.
+struct VoucherOverALink
+{
+    VoucherOverALink()
+    {
+        core::globals().gstrCurrentYear = year;
+        addHeads();
+        db::open(link.config());
+        db::run(db::connection(),
+                u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
+                u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
+                {year});
+    }
+
+    support::Fixture fixture;
+    support::ServerLink link{fixture.config()};
+};
+
 } // namespace
 
 void tst_vouchers::cleanup()
@@ -547,15 +566,9 @@ void tst_vouchers::voucherIsShownAfterTheServerRestarted()
 {
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server to restart");
-    support::Fixture fixture;
-    core::globals().gstrCurrentYear = year;
-    addHeads();
-    support::ServerLink link(fixture.config());
-    db::open(link.config()); // the window's connection goes through the link
-    db::run(db::connection(),
-            u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
-            u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
-            {year});
+    VoucherOverALink linked;
+    support::Fixture &fixture = linked.fixture;
+    support::ServerLink &link = linked.link;
     accounts::frmExpense form(kindOf(core::OpenMode::Expense));
     open(&form);
     link.cut(); // the server restarts while the window waits
@@ -572,15 +585,9 @@ void tst_vouchers::deleteWhileTheServerIsDownSaysNothingWasDeleted()
 {
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server to lose");
-    support::Fixture fixture;
-    core::globals().gstrCurrentYear = year;
-    addHeads();
-    support::ServerLink link(fixture.config());
-    db::open(link.config()); // the window's connection goes through the link
-    db::run(db::connection(),
-            u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
-            u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
-            {year});
+    VoucherOverALink linked;
+    support::Fixture &fixture = linked.fixture;
+    support::ServerLink &link = linked.link;
     accounts::frmExpense form(kindOf(core::OpenMode::Expense));
     open(&form);
     findVoucher(form, u"5"_s);

@@ -270,6 +270,16 @@ KeyScript prescriptionTicked()
     return script;
 }
 
+// The two visits of the monthly serials' scripts, each with its bill's question: the first of a
+// new patient and the second of the same patient, numbered 1 and 2 in the year and the month.
+void twoVisitsOfOnePatientStored(Desk &, support::Fixture &fixture, const RecordingHost *)
+{
+    QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
+                        u" ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
+}
+
 // Edition 10's desk: a new patient's visit, then the same patient's second visit by the serial of
 // the first; as each is entered, S.No. (Monthly) shows the number its save gives.
 KeyScript editionTenMonthlySerials()
@@ -296,12 +306,7 @@ KeyScript editionTenMonthlySerials()
     KeyPhase phase;
     phase.before = fromSerialBox({ui::Answer::No, ui::Answer::No}); // Print Bill, twice
     phase.steps = visit({}, u"meena"_s, u"1"_s) + visit(u"1"_s, {}, u"2"_s);
-    phase.after = [](Desk &, support::Fixture &fixture, const RecordingHost *) {
-        QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
-        QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
-                            u" ORDER BY VAL(SnoYear)"_s),
-                 (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
-    };
+    phase.after = twoVisitsOfOnePatientStored;
     script.phases = {phase};
     return script;
 }
@@ -336,12 +341,7 @@ KeyScript editionFiveMonthlySerials()
     KeyPhase phase;
     phase.before = fromSerialBox({ui::Answer::No, ui::Answer::No}); // Print Bill, twice
     phase.steps = visit({}, u"meena"_s, {}) + visit(u"1"_s, {}, u"2"_s);
-    phase.after = [](Desk &, support::Fixture &fixture, const RecordingHost *) {
-        QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
-        QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
-                            u" ORDER BY VAL(SnoYear)"_s),
-                 (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
-    };
+    phase.after = twoVisitsOfOnePatientStored;
     script.phases = {phase};
     return script;
 }
