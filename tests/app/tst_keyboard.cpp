@@ -139,6 +139,22 @@ support::KeyFlow &toConsult(support::KeyFlow &flow)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
 }
 
+// The keys to a menu command: the menu bar's letter of the first menu, then Down to each entry of
+// the path, Right into a submenu and Return on the command.
+void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStringList &path)
+{
+    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
+    for (qsizetype step = 1; step < path.size(); ++step) {
+        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
+            if (entry->objectName() == path.at(step))
+                break;
+            if (entry->isVisible() && !entry->isSeparator())
+                flow.press(u"Down"_s);
+        }
+        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
+    }
+}
+
 } // namespace
 
 void tst_keyboard::tabStaysInTheWindowCtrlTabMoves_data()
@@ -1047,16 +1063,7 @@ void tst_keyboard::reportFromItsDialogHasTheKeys()
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
     support::KeyFlow flow;
-    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
-    for (qsizetype step = 1; step < path.size(); ++step) {
-        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
-            if (entry->objectName() == path.at(step))
-                break;
-            if (entry->isVisible() && !entry->isSeparator())
-                flow.press(u"Down"_s);
-        }
-        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
-    }
+    throughTheMenus(flow, main, path);
     QPointer<QWidget> shown;
     flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
         .press(u"Alt+S"_s)
@@ -1094,16 +1101,7 @@ void tst_keyboard::reportPrintedToAFileKeepsTheKeys()
     app::frmMdiMain &main = program.window();
     support::KeyFlow flow;
     const QStringList path{u"mnuReport"_s, u"mnuReportRegister"_s, u"mnuReportRegisterIndoor"_s};
-    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
-    for (qsizetype step = 1; step < path.size(); ++step) {
-        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
-            if (entry->objectName() == path.at(step))
-                break;
-            if (entry->isVisible() && !entry->isSeparator())
-                flow.press(u"Down"_s);
-        }
-        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
-    }
+    throughTheMenus(flow, main, path);
     QPointer<reports::frmShowReport> shown;
     QString pdf;
     const auto reportHasTheKeys = [&main, &shown] {
