@@ -247,10 +247,8 @@ std::optional<HistoryRow> historyRow(const QSqlDatabase &db,
 QList<std::optional<QString>> adviceEnglish(const QSqlDatabase &db, const QStringList &codes)
 {
     QList<std::optional<QString>> texts;
-    auto query = db::prepare(db, u"SELECT NameEnglish FROM Advice WHERE Code = ?"_s);
     for (const auto &code : codes) {
-        query.addBindValue(code);
-        db::exec(query);
+        auto query = db::run(db, u"SELECT NameEnglish FROM Advice WHERE Code = ?"_s, {code});
         texts.append(query.next() ? std::optional(db::text(query, 0)) : std::nullopt);
     }
     return texts;

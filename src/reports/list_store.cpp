@@ -207,12 +207,13 @@ FeederQuery headListQuery(HeadList list)
 
 QList<DiagnosticCentre> diagnosticCentres(const QSqlDatabase &conn, const QStringList &codes)
 {
-    auto query = db::prepare(
-        conn,
-        byName(u"SELECT Code, ShortName FROM Diagnostic WHERE Code IN "_s + inList(codes.size())));
+    QVariantList values;
     for (const QString &code : codes)
-        query.addBindValue(code);
-    db::exec(query);
+        values << code;
+    auto query = db::run(
+        conn,
+        byName(u"SELECT Code, ShortName FROM Diagnostic WHERE Code IN "_s + inList(codes.size())),
+        values);
     QList<DiagnosticCentre> centres;
     while (query.next())
         centres.append({db::text(query, 0), db::text(query, 1)});
