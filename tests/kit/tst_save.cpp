@@ -97,15 +97,20 @@ const QString unsaved =
 
 void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps_data()
 {
-    QTest::addColumn<bool>("outOfReach"); // else the connection was lost, the server answering
-    QTest::addColumn<QString>("shown");   // the guarded steps' one message
-    QTest::newRow("server out of reach") << true
+    QTest::addColumn<int>("failure");   // out of reach, lost, or lost as a commit was sent
+    QTest::addColumn<QString>("shown"); // the guarded steps' one message
+    const QString lost = u"The connection to the database server was lost: gone"_s;
+    QTest::newRow("server out of reach") << 0
                                          << u"Error No.: -1\nError: "_s + unreachable + u'\n'
                                                 + unsaved + u"\nin module:checkThing"_s;
-    QTest::newRow("connection lost")
-        << false
-        << u"Error No.: -1\nError: The connection to the database server was lost: gone\nin "
-           u"module:checkThing"_s;
+    QTest::newRow("connection lost") << 1
+                                     << u"Error No.: -1\nError: "_s + lost + u'\n' + unsaved
+                                            + u"\nin module:checkThing"_s;
+    QTest::newRow("connection lost as the commit was sent")
+        << 2
+        << u"Error No.: -1\nError: "_s
+               + db::Error::lostWhileCommitting(db::Error::lostConnection(u"gone"_s)).description()
+               + u"\nin module:checkThing"_s;
 }
 
 // A save or a delete that finds the server out of reach says so in the program's words, with
@@ -113,7 +118,7 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps_data()
 // and the steps after it do not run: no second box for the same cause.
 void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
 {
-    QFETCH(bool, outOfReach);
+    QFETCH(int, failure);
     QFETCH(QString, shown);
     support::Fixture fixture;
     const auto away = [] { throw db::Error::serverUnreachable(); };
@@ -129,10 +134,12 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
     bool ran = false;
     {
         const ui::GuardedSteps steps(kit::unsavedNote());
-        QVERIFY(!ui::guard(u"checkThing"_s, [outOfReach] {
-            if (outOfReach)
+        QVERIFY(!ui::guard(u"checkThing"_s, [failure] {
+            if (failure == 0)
                 throw db::Error::serverUnreachable();
-            throw db::Error::lostConnection(u"gone"_s);
+            if (failure == 1)
+                throw db::Error::lostConnection(u"gone"_s);
+            throw db::Error::lostWhileCommitting(db::Error::lostConnection(u"gone"_s));
         }));
         QVERIFY(steps.connectionLost());
         QVERIFY(!ui::guard(u"nextCheck"_s, [&ran] { ran = true; }));

@@ -81,7 +81,8 @@ bool tellConnectionFailure(const platform::Error &error,
         return true; // told already
     QString description = error.description();
     const QString note = steps && !steps->m_note.isEmpty() ? steps->m_note : unreachableNote;
-    if (failed->isServerUnreachable() && !note.isEmpty())
+    // What became of the work: nothing, unless the connection was lost as its commit was sent.
+    if (!failed->mayHaveCommitted() && !note.isEmpty())
         description += u'\n' + note;
     if (procedure.isEmpty())
         messages().notify(description);
