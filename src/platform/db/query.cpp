@@ -452,9 +452,12 @@ sqlite3_stmt *keptStatement(sqlite3 *handle, const QString &sql)
 
 void forgetSqliteStatements(const QSqlDatabase &db)
 {
-    if (isPostgres(db) || !db.isOpen())
+    if (!db.isValid() || isPostgres(db) || !db.isOpen())
         return;
-    sqlite3 *handle = sqliteHandleOf(db);
+    const QVariant held = db.driver()->handle();
+    if (!held.isValid())
+        return;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(held.data());
     const QMutexLocker lock(&keptStatementsMutex);
     for (sqlite3_stmt *statement : keptStatements.take(handle))
         sqlite3_finalize(statement);
