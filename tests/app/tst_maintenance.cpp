@@ -4,9 +4,12 @@
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
+#include <core/data/document_key.h>
+#include <kit/document/loaded_version.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/versions.h>
 
 #include <QDir>
 #include <QSettings>
@@ -64,6 +67,8 @@ private slots:
     void yearRepairsWorkOnTheYearTables();
     void yearRemovalIsAllOrNothing();
     void yearRepairsNeedTheRestoreRight();
+    void windowOpenAcrossARepairSavesNothingOverIt_data();
+    void windowOpenAcrossARepairSavesNothingOverIt();
     void stockRefillsTheMedicineLists();
     void stockWithoutConfigurationSaysSo();
 };
@@ -132,6 +137,52 @@ void tst_maintenance::yearRepairsNeedTheRestoreRight()
     QVERIFY(!app::correctFYear(u"2010"_s, u"2009"_s));
     QCOMPARE(fixture.count(u"OutDoor"_s, u"fYear = '2010'"_s), 1);
     QCOMPARE(fixture.messages().shown.size(), 2);
+}
+
+void tst_maintenance::windowOpenAcrossARepairSavesNothingOverIt_data()
+{
+    QTest::addColumn<int>("tool");     // blanks filled, a year corrected, a year removed
+    QTest::addColumn<bool>("refused"); // the save of a window that read the visit before
+    QTest::newRow("blanks filled") << 0 << true;
+    QTest::newRow("no blank to fill") << 1 << false;
+    QTest::newRow("year corrected") << 2 << true;
+    QTest::newRow("year removed") << 3 << true;
+}
+
+// A tool that changes the documents by the table changes them at every window: a window that
+// showed a visit before it saves nothing over it (a visit of the wrong year written again, a
+// removed one brought back); one that reads the visit after it saves as ever.
+void tst_maintenance::windowOpenAcrossARepairSavesNothingOverIt()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, refused);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addVisit(db, u"1"_s, u"2010"_s);
+    if (tool == 1)
+        app::CheckForNull(db);
+    const QString table = u"OutDoor"_s;
+    const core::DocumentKey key{u"1"_s, u"1"_s, u"2010"_s};
+    const QString refusal = core::documentChangedText(u"visit"_s);
+    const QString save = u"UPDATE OutDoor SET Name = 'ASHA' WHERE SnoYear = '1'"_s;
+    kit::LoadedVersion before;
+    support::readDocument(before, db, table, key);
+    switch (tool) {
+    case 0:
+    case 1:
+        app::CheckForNull(db);
+        break;
+    case 2:
+        app::CorrectFYear(db, u"2010"_s, u"2009"_s);
+        break;
+    default:
+        app::RemoveDataOfFYear(db, u"2010"_s);
+    }
+    QCOMPARE(support::refusalOfWriteOver(before, db, table, refusal, save),
+             refused ? refusal : QString());
+    kit::LoadedVersion after;
+    support::readDocument(after, db, table, key);
+    QCOMPARE(support::refusalOfWriteOver(after, db, table, refusal, save), QString());
 }
 
 void tst_maintenance::stockRefillsTheMedicineLists()

@@ -3,6 +3,7 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/db/versions.h>
 
 #include <QStringList>
 
@@ -94,7 +95,10 @@ int CheckForNull(const QSqlDatabase &db)
         if (sql.isEmpty())
             continue;
         db::Transaction transaction(db);
-        changed += db::run(db, sql).numRowsAffected();
+        const int filled = db::run(db, sql).numRowsAffected();
+        if (filled > 0) // a window showing a row as it was saves nothing over it
+            db::touchEveryDocument(db);
+        changed += filled;
         transaction.commit();
     }
     return changed;
@@ -128,6 +132,7 @@ void CorrectFYear(const QSqlDatabase &db, const QString &wrongYear, const QStrin
                 u"UPDATE "_s + table + u" SET "_s + column + u" = ? WHERE "_s + column + u" = ?"_s,
                 {rightYear, wrongYear});
     }
+    db::touchEveryDocument(db); // a window showing a document of the wrong year saves nothing
     transaction.commit();
 }
 
@@ -136,6 +141,7 @@ void RemoveDataOfFYear(const QSqlDatabase &db, const QString &year)
     db::Transaction transaction(db);
     for (const auto &[table, column] : yearTables())
         db::run(db, u"DELETE FROM "_s + table + u" WHERE "_s + column + u" = ?"_s, {year});
+    db::touchEveryDocument(db); // a window showing a removed document never writes it again
     transaction.commit();
 }
 

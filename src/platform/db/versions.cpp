@@ -24,8 +24,10 @@ struct Pending
     QList<VersionClaim *> claims;
     QList<std::pair<QString, QString>> touched; // table and key
     QList<CounterAtCommit *> counters;
+    bool everyDocument = false; // every document changed (a tool that changes them by the table)
 
-    bool isEmpty() const { return claims.isEmpty() && touched.isEmpty() && counters.isEmpty(); }
+    bool gives() const { return !claims.isEmpty() || !touched.isEmpty() || everyDocument; }
+    bool isEmpty() const { return !gives() && counters.isEmpty(); }
 };
 
 QMutex pendingMutex;
@@ -42,7 +44,7 @@ Statement counterStep(bool postgres)
 {
     return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) VALUES ('', '', 1)"
             u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET"
-            u" Version = DocumentVersion.Version + 1 RETURNING Version"_s
+            u" Version = DocumentVersion.Version + 1 RETURNING Version, AllChanged"_s
             + (postgres ? u", "_s + commitWithoutWaiting() : QString())};
 }
 
@@ -62,19 +64,30 @@ Statement touchStep(const QString &table, const QString &key)
             {table, key}};
 }
 
+// The counter's row keeps, beside the counter, its value at the last change of every document
+// (a tool's that changes the documents by the table): a claim over a version read before it is
+// refused, whatever the document's own version.
+const QString allChangedSince = u"COALESCE(AllChanged, 0) <= ?"_s;
+
 // The claimed document given the counter's value; the statement fails (a division by zero) when
-// the document was given a version above the one read: under the counter's row, which no other
-// commit gives a version without, nothing changes it between here and the commit. The claim's
-// place in the commit's claims makes the text one of its own, so that the failure tells which
-// claim it was.
+// the document, or every document, was given a version above the one read: under the counter's
+// row, which no other commit gives a version without, nothing changes it between here and the
+// commit. The claim's place in the commit's claims makes the text one of its own, so that the
+// failure tells which claim it was. Values: the table, the key, the version read twice.
 QString claimSql(qsizetype place)
 {
-    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
-           u" FROM DocumentVersion WHERE "_s
+    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, CASE WHEN "_s
+           + allChangedSince + u" THEN Version ELSE Version / 0 END FROM DocumentVersion WHERE "_s
            + counterRow
            + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE WHEN"
              u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END"
              u" /* claim %1 */"_s.arg(place);
+}
+
+// Every document's last change is the counter's new value.
+Statement everyDocumentStep()
+{
+    return {u"UPDATE DocumentVersion SET AllChanged = Version WHERE "_s + counterRow};
 }
 
 // The counter moved on and given to the one document claimed, in one statement (PostgreSQL).
@@ -90,7 +103,10 @@ QString movedClaimSql()
 Table documentVersionTable()
 {
     return {u"DocumentVersion"_s,
-            {text(u"TableName"_s), text(u"DocumentKey"_s), integer(u"Version"_s)},
+            {text(u"TableName"_s),
+             text(u"DocumentKey"_s),
+             integer(u"Version"_s),
+             integer(u"AllChanged"_s)},
             {u"TableName"_s, u"DocumentKey"_s}};
 }
 
@@ -187,6 +203,13 @@ CounterAtCommit::~CounterAtCommit()
         pendingWork.erase(pending);
 }
 
+void touchEveryDocument(const QSqlDatabase &db)
+{
+    Q_ASSERT(inTransaction(db));
+    const QMutexLocker lock(&pendingMutex);
+    pendingWork[db.connectionName()].everyDocument = true;
+}
+
 void touchVersions(const QSqlDatabase &db, const QString &table, const QStringList &keys)
 {
     Q_ASSERT(inTransaction(db));
@@ -210,7 +233,7 @@ VersionSteps versionSteps(const QSqlDatabase &db)
         pending = pendingWork.value(db.connectionName());
     }
     VersionSteps steps;
-    if (pending.claims.isEmpty() && pending.touched.isEmpty()) {
+    if (!pending.gives()) {
         steps.statements = {counterRead()};
         steps.counterAt = 0;
         return steps;
@@ -223,15 +246,17 @@ VersionSteps versionSteps(const QSqlDatabase &db)
     steps.counterAt = steps.statements.size();
     // The common modify, one document claimed: the counter moved on and given to it in one
     // statement, the counter's new value its row.
-    if (pending.claims.size() == 1 && pending.touched.isEmpty()) {
+    if (pending.claims.size() == 1 && pending.touched.isEmpty() && !pending.everyDocument) {
         const VersionClaim *claim = pending.claims.constFirst();
-        steps.statements.append({movedClaimSql(), {claim->m_table, claim->m_key, claim->m_read}});
+        steps.statements.append(
+            {movedClaimSql(), {claim->m_table, claim->m_key, claim->m_read, claim->m_read}});
         return steps;
     }
     steps.statements.append(counterStep(true));
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
         const VersionClaim *claim = pending.claims.at(i);
-        steps.statements.append({claimSql(i), {claim->m_table, claim->m_key, claim->m_read}});
+        steps.statements.append(
+            {claimSql(i), {claim->m_table, claim->m_key, claim->m_read, claim->m_read}});
         pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
     }
     std::sort(pending.touched.begin(), pending.touched.end());
@@ -239,6 +264,8 @@ VersionSteps versionSteps(const QSqlDatabase &db)
                           pending.touched.end());
     for (const auto &[table, key] : std::as_const(pending.touched))
         steps.statements.append(touchStep(table, key));
+    if (pending.everyDocument) // after the claims, which compare with its value before
+        steps.statements.append(everyDocumentStep());
     return steps;
 }
 
@@ -250,18 +277,25 @@ qint64 giveVersions(const QSqlDatabase &db)
         const QMutexLocker lock(&pendingMutex);
         pending = pendingWork.value(db.connectionName());
     }
-    if (pending.claims.isEmpty() && pending.touched.isEmpty())
+    if (!pending.gives())
         return runOnSqlite(db, counterRead().sql).value;
     for (const VersionClaim *claim : std::as_const(pending.claims)) {
         if (claim->m_read < 0)
             throw Error::refusedValue(claim->m_refusal);
     }
     const qint64 counter = runOnSqlite(db, counterStep(false).sql).value;
+    // A claim gives the document the counter only where neither it nor every document was given a
+    // version above the one read: else it changes nothing.
+    static const QString claiming =
+        u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
+        u" FROM DocumentVersion WHERE "_s
+        + counterRow + u" AND "_s + allChangedSince
+        + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = excluded.Version"
+          u" WHERE DocumentVersion.Version <= ?"_s;
     for (const VersionClaim *claim : std::as_const(pending.claims)) {
-        Statement claiming = touchStep(claim->m_table, claim->m_key);
-        claiming.sql += u" WHERE DocumentVersion.Version <= ?"_s;
-        claiming.values << claim->m_read;
-        if (runOnSqlite(db, claiming.sql, claiming.values).changed != 1)
+        if (runOnSqlite(db, claiming, {claim->m_table, claim->m_key, claim->m_read, claim->m_read})
+                .changed
+            != 1)
             throw Error::refusedValue(claim->m_refusal);
         pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
     }
@@ -269,6 +303,8 @@ qint64 giveVersions(const QSqlDatabase &db)
         const Statement touch = touchStep(table, key);
         runOnSqlite(db, touch.sql, touch.values);
     }
+    if (pending.everyDocument)
+        runOnSqlite(db, everyDocumentStep().sql);
     return counter;
 }
 
@@ -294,6 +330,7 @@ void endVersions(const QSqlDatabase &db, bool committed, qint64 counter)
     if (pending == pendingWork.end())
         return;
     pending->touched.clear();
+    pending->everyDocument = false;
     if (committed) { // a claim is taken once, a counter read once
         for (VersionClaim *claim : std::as_const(pending->claims))
             claim->m_version = counter;

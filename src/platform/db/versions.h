@@ -122,6 +122,10 @@ private:
 // changes or removes besides the one claimed (say, every entry of a patient removed at once). A
 // rollback forgets them.
 void touchVersions(const QSqlDatabase &db, const QString &table, const QStringList &keys);
+// The same for every document at once, in the transaction of a tool that changes documents by
+// the table (a year's data corrected or removed, blanks filled): a window that read a document
+// before its commit is refused a write over it. A rollback forgets it.
+void touchEveryDocument(const QSqlDatabase &db);
 
 // Whether the connection has claims, touched documents or counters to read for its next commit.
 bool versionsPending(const QSqlDatabase &db);
