@@ -1,7 +1,9 @@
 #include <admin/frmBackup.h>
+#include <core/data/document_key.h>
 #include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
+#include <kit/document/loaded_version.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -12,6 +14,7 @@
 #include <platform/settings/clock.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/versions.h>
 #include <support/widgets.h>
 
 #include <QApplication>
@@ -1031,6 +1034,13 @@ void tst_backup::restorePutsTheVersionCounterAboveBoth()
         QSqlDatabase::removeDatabase(u"older"_s);
     }
 
+    // A window open across the restore, over a document the backup holds as it was.
+    const core::DocumentKey key{u"P1"_s, u"1"_s, u"2026"_s};
+    const QString refusal = core::documentChangedText(u"due"_s);
+    const QString save = u"UPDATE MedicinePending SET Amount = 5 WHERE Code = '1'"_s;
+    kit::LoadedVersion before;
+    support::readDocument(before, db, u"MedicinePending"_s, key);
+
     std::optional<db::Transaction> transaction;
     if (inTransaction)
         transaction.emplace(db);
@@ -1038,7 +1048,10 @@ void tst_backup::restorePutsTheVersionCounterAboveBoth()
     if (transaction)
         transaction->commit();
     QCOMPARE(db::versionCounter(db), 11);
-    moveVersionsOn(db, 1);
+    QCOMPARE(support::refusalOfWriteOver(before, db, u"MedicinePending"_s, refusal, save), refusal);
+    kit::LoadedVersion after;
+    support::readDocument(after, db, u"MedicinePending"_s, key);
+    QCOMPARE(support::refusalOfWriteOver(after, db, u"MedicinePending"_s, refusal, save), QString());
     QCOMPARE(db::versionCounter(db), 12);
 }
 

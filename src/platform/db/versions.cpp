@@ -123,6 +123,7 @@ void raiseVersionCounter(const QSqlDatabase &db, qint64 other)
         u" WHEN DocumentVersion.Version >= excluded.Version THEN DocumentVersion.Version + 1"
         u" ELSE excluded.Version END"_s,
         {other + 1});
+    run(db, everyDocumentStep().sql);
 }
 
 CounterRead::CounterRead(const QSqlDatabase &db)

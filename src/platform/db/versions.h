@@ -38,7 +38,8 @@ void endVersions(const QSqlDatabase &db, bool committed, qint64 counter = 0);
 // for it: every change committed after the read gives the document a version above it.
 qint64 versionCounter(const QSqlDatabase &db);
 // Puts the counter above both where it stands and `other` (the counter of the data a restore
-// replaced), so that it never goes back.
+// replaced), so that it never goes back, and changes every document there: a window that read
+// one before the restore writes nothing over the restored data.
 void raiseVersionCounter(const QSqlDatabase &db, qint64 other);
 // The counter as it stands before the connection's next statement: on PostgreSQL read with that
 // statement, in its round trip, so that a window reads it with the document at no cost of its own.
