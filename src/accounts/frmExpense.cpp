@@ -157,7 +157,10 @@ frmExpense::frmExpense(const core::OpenFor &openFor, QWidget *parent)
     m_entry->setFilledColumn(colHead);
     m_entry->setHandlerName(u"msgExpense"_s);
     m_entry->setEscapeGoesToWindow(true); // Esc abandons the voucher, as Cancel does
-    connect(m_entry->box(colAmount), &QLineEdit::textEdited, this, [this] { calculateTotal(); });
+    connect(m_entry, &kit::EntryGrid::shownTextChanged, this, [this](int column) {
+        if (column == colAmount)
+            calculateTotal();
+    });
 
     layOutWindow();
     connectEvents();
@@ -357,11 +360,9 @@ QList<TypedLine> frmExpense::typedLines() const
 // The amounts as the lines show them, the one being typed as its box holds it.
 void frmExpense::calculateTotal()
 {
-    const QLineEdit *typing = m_entry->box(colAmount);
-    const int typedRow = typing->isVisible() ? msgExpense->Row() : -1;
     QStringList amounts;
     for (int row = 1; row < msgExpense->Rows(); ++row)
-        amounts << (row == typedRow ? typing->text() : msgExpense->TextMatrix(row, colAmount));
+        amounts << m_entry->shownText(row, colAmount);
     txtTotal->setText(voucherTotal(amounts).toString());
 }
 

@@ -70,6 +70,10 @@ EntryGrid::EntryGrid(
         column->box = ui::named(new QLineEdit(form), spec.boxName);
         column->box->setFocusPolicy(Qt::ClickFocus); // out of the Tab order
         column->box->hide();
+        connect(column->box, &QLineEdit::textEdited, this, [this, col = spec.column] {
+            m_typed = true;
+            emit shownTextChanged(col);
+        });
         if (spec.maxLength > 0)
             column->box->setMaxLength(spec.maxLength);
         if (spec.kind == EntryColumn::Kind::Value) {
@@ -138,6 +142,13 @@ QLineEdit *EntryGrid::box(int column) const
 {
     const Column *entry = columnAt(column);
     return entry ? entry->box : nullptr;
+}
+
+QString EntryGrid::shownText(int row, int column) const
+{
+    if (m_open && m_openRow == row && m_open->spec.column == column)
+        return m_open->box->text();
+    return m_grid->TextMatrix(row, column);
 }
 
 ui::FlexGrid *EntryGrid::helpList(int column) const
@@ -294,6 +305,8 @@ void EntryGrid::close(bool take, bool entered)
     m_open = nullptr;
     m_openRow = -1;
     m_closing = false;
+    if (std::exchange(m_typed, false))
+        emit shownTextChanged(col);
     if (changed && column->spec.changed)
         column->spec.changed(row);
 }

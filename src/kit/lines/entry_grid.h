@@ -141,6 +141,9 @@ public:
     // Reads the lists of the master columns.
     void fillLists(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
+    // The cell's text as the window shows it: while its box lies over the cell, what the box
+    // holds.
+    QString shownText(int row, int column) const;
     platform::ui::FlexGrid *helpList(int column) const;
     // Opens the box over the current cell (while the window is editing).
     void open();
@@ -158,6 +161,11 @@ public:
     // Lets the grid and its pickers see the boxes' keys before a window that watches the keys
     // of all its controls (installed after it) does.
     void watchKeys();
+
+signals:
+    // What a cell of the column shows changed before it was taken: typed in its open box, or the
+    // box closed after that typing (Esc put the cell back). Totals that follow the typing listen.
+    void shownTextChanged(int column);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -199,6 +207,7 @@ private:
     QString m_before;     // the cell's text when its box opened
     QString m_beforeCode; // ... and its code's
     bool m_closing = false;
+    bool m_typed = false; // typed into the open box since it opened
     bool m_growsAtEnd = true;
     int m_filledCol = -1;
     bool m_alwaysEditing = false;

@@ -16,9 +16,6 @@
 #include <platform/ui/messages.h>
 
 #include <QKeyEvent>
-#include <QLineEdit>
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -62,7 +59,6 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    m_feeBox = m_entry->box(amount.column);
     // Where the desk's pricing or its row says so, the grid's own step back keeps to the items.
     m_entry->setBacksUpFirstColumn(context.pricing->backsUpItems() || context.rules.backsUpItems);
     m_engine = new kit::PickAndPlace(
@@ -74,9 +70,9 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
             box->installEventFilter(this);
     }
     // The totals follow the fee as it is typed.
-    connect(m_feeBox, &QLineEdit::textEdited, this, [this] {
-        m_feeTyped = true;
-        m_context.calculateTotal();
+    connect(m_entry, &kit::EntryGrid::shownTextChanged, this, [this](int column) {
+        if (column == m_grid->col(kit::LineRole::Amount))
+            m_context.calculateTotal();
     });
 }
 
@@ -84,18 +80,16 @@ core::Money ChargePasses::shownTotal() const
 {
     core::Money total = m_grid->total();
     const int row = m_grid->Row();
-    if (m_feeBox->isVisible() && row >= 1)
-        total += core::Money::fromDouble(core::Val(m_feeBox->text())) - m_grid->amountOf(row);
+    if (row < 1)
+        return total;
+    const QString shown = m_entry->shownText(row, m_grid->col(kit::LineRole::Amount));
+    if (shown != m_grid->cell(row, kit::LineRole::Amount)) // its box open, typed into
+        total += core::Money::fromDouble(core::Val(shown)) - m_grid->amountOf(row);
     return total;
 }
 
 bool ChargePasses::eventFilter(QObject *watched, QEvent *event)
 {
-    // A fee typed and closed without being taken (Esc puts the cell back): the totals count the
-    // cell again.
-    if (watched == m_feeBox && event->type() == QEvent::HideToParent
-        && std::exchange(m_feeTyped, false))
-        m_context.calculateTotal();
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && m_grid->Row() >= 1) {

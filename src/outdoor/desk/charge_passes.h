@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
 class QWidget;
 
 namespace kit {
@@ -103,8 +102,6 @@ private:
     PassContext m_context;
     kit::EntryGrid *m_entry;
     kit::PickAndPlace *m_engine;
-    QLineEdit *m_feeBox = nullptr;
-    bool m_feeTyped = false; // typed into the fee box since it last closed
 };
 
 } // namespace outdoor

@@ -55,12 +55,11 @@ void OlderReceiptWindow::buildProcedureLines()
         new kit::EntryGrid(this, msgProcedure, procedure.column, fee.column, {procedure, fee});
     m_entry->setHandlerName(u"msgProcedure"_s);
     // The totals follow the fee as it is typed.
-    QLineEdit *feeBox = m_entry->box(fee.column);
-    feeBox->installEventFilter(this);
-    connect(feeBox, &QLineEdit::textEdited, this, [this] {
-        m_feeTyped = true;
-        calculateTotal();
-    });
+    connect(
+        m_entry, &kit::EntryGrid::shownTextChanged, this, [this, column = fee.column](int typed) {
+            if (typed == column)
+                calculateTotal();
+        });
 }
 
 // A procedure picked into a line brings its fee (and at the desk whether the fee is fixed); an
@@ -121,14 +120,12 @@ QList<ProcReceiptLine> OlderReceiptWindow::namedLines() const
 
 core::Money OlderReceiptWindow::shownLinesTotal() const
 {
-    const QLineEdit *typing = m_entry->box(msgProcedure->col(LineRole::Amount));
-    const int typedRow = typing->isVisible() ? msgProcedure->Row() : -1;
+    const int amount = msgProcedure->col(LineRole::Amount);
     core::Money total;
     for (int row = msgProcedure->firstLine(); row < msgProcedure->Rows(); ++row) {
         if (msgProcedure->cell(row, LineRole::Description).trimmed().isEmpty())
             continue;
-        total += core::Money::leadingAmount(
-            row == typedRow ? typing->text() : msgProcedure->cell(row, LineRole::Amount));
+        total += core::Money::leadingAmount(m_entry->shownText(row, amount));
     }
     return total;
 }

@@ -34,8 +34,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -489,11 +487,6 @@ bool OlderReceiptWindow::enterDocumentMode(int mode)
 
 bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A fee typed and closed without being taken (Esc puts the cell back): the totals count the
-    // cell again.
-    if (m_entry && watched == m_entry->box(msgProcedure->col(kit::LineRole::Amount))
-        && event->type() == QEvent::HideToParent && std::exchange(m_feeTyped, false))
-        calculateTotal();
     if (watched == txtConsultant && txtConsultant) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

@@ -140,7 +140,6 @@ private:
     QString m_storedVersion;
     int m_storedMonth = 0;
     OlderSaved m_saved;
-    bool m_feeTyped = false; // typed into the lines' fee box since it last closed
 
     QLineEdit *txtNewSnoYear;
     QLineEdit *txtYear;
