@@ -275,6 +275,8 @@ void tst_loaded_version::saveAgainAfterAnUnknownOutcome_data()
     using Answer = support::ServerLink::CommitAnswer;
     QTest::newRow("the network failed") << int(Answer::Lost) << QString();
     QTest::newRow("the server ended the session") << int(Answer::Terminated) << QString();
+    // The commit that moves the counter is answered before it is on disk.
+    QTest::newRow("lost before the disk's answer") << int(Answer::LostBeforeSync) << QString();
     QTest::newRow("the server still down at the next save") << int(Answer::Terminated) << u"down"_s;
     QTest::newRow("changed at another workstation after the outcome")
         << int(Answer::Terminated) << u"changed"_s;

@@ -902,32 +902,52 @@ void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("withCommit");
     QTest::addColumn<support::ServerLink::CommitAnswer>("answer");
+    // The save holds drawn numbers: its COMMIT is answered before it is on disk, and the
+    // statement after it waits for the disk.
+    QTest::addColumn<bool>("holdsNumbers");
+    QTest::addColumn<bool>("done"); // told as a save done
     using Answer = support::ServerLink::CommitAnswer;
     const QStringList none;
     const QStringList first{u"first"_s};
     const QStringList last{u"last"_s};
-    QTest::newRow("a save in one round trip") << none << last << Answer::Lost;
-    QTest::newRow("a save begun before its commit") << first << last << Answer::Lost;
-    QTest::newRow("the COMMIT alone") << first << none << Answer::Lost;
+    QTest::newRow("a save in one round trip") << none << last << Answer::Lost << false << false;
+    QTest::newRow("a save begun before its commit")
+        << first << last << Answer::Lost << false << false;
+    QTest::newRow("the COMMIT alone") << first << none << Answer::Lost << false << false;
     // A server shut down fast may end the session after the commit, before its answer.
-    QTest::newRow("ended by the server, one round trip") << none << last << Answer::Terminated;
-    QTest::newRow("ended by the server, begun before") << first << last << Answer::Terminated;
-    QTest::newRow("ended by the server, the COMMIT alone") << first << none << Answer::Terminated;
+    QTest::newRow("ended by the server, one round trip")
+        << none << last << Answer::Terminated << false << false;
+    QTest::newRow("ended by the server, begun before")
+        << first << last << Answer::Terminated << false << false;
+    QTest::newRow("ended by the server, the COMMIT alone")
+        << first << none << Answer::Terminated << false << false;
     QTest::newRow("ended after the commit's answer, one round trip")
-        << none << last << Answer::TerminatedAfterCommit;
+        << none << last << Answer::TerminatedAfterCommit << false << true;
     QTest::newRow("ended after the commit's answer, the COMMIT alone")
-        << first << none << Answer::TerminatedAfterCommit;
+        << first << none << Answer::TerminatedAfterCommit << false << true;
+    QTest::newRow("lost before the round trip's end")
+        << none << last << Answer::LostBeforeSync << false << true;
+    // Answered before it was on disk: only the end of the round trip tells it is there.
+    QTest::newRow("ended after the commit's answer, numbers held")
+        << none << last << Answer::TerminatedAfterCommit << true << false;
+    QTest::newRow("lost before the round trip's end, numbers held")
+        << none << last << Answer::LostBeforeSync << true << false;
+    QTest::newRow("lost before the round trip's end, numbers held, the COMMIT alone")
+        << first << none << Answer::LostBeforeSync << true << false;
 }
 
 // The network fails, or the server ends the session, after the server has committed a save and
 // before its answer comes back: the save says that it may have been kept and how to look it up,
 // and is never run a second time on the connection opened again. A save whose COMMIT's answer
-// came back is a save done.
+// came back is a save done, unless that answer came before the commit was on disk (a save holding
+// drawn numbers): then only the end of the round trip, after the wait for the disk, tells it.
 void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, withCommit);
     QFETCH(support::ServerLink::CommitAnswer, answer);
+    QFETCH(bool, holdsNumbers);
+    QFETCH(bool, done);
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server connection to lose");
     support::Fixture fixture;
@@ -937,6 +957,8 @@ void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
     QString told;
     try {
         db::Transaction transaction(conn);
+        if (holdsNumbers)
+            db::markNumbersHeld(conn);
         for (const QString &word : std::as_const(before))
             db::run(conn, insert, {word});
         QList<db::Statement> statements;
@@ -949,7 +971,7 @@ void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
         QVERIFY(error.mayHaveCommitted());
         told = error.description();
     }
-    if (answer == support::ServerLink::CommitAnswer::TerminatedAfterCommit) {
+    if (done) {
         QCOMPARE(told, QString());
     } else {
         QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),

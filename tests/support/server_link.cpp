@@ -77,6 +77,18 @@ QByteArray answerUpToCommit(const QByteArray &answer, bool withCommit)
     return answer;
 }
 
+// The server's messages of a whole answer before the end of its round trip (the ReadyForQuery).
+QByteArray answerBeforeSync(const QByteArray &answer)
+{
+    qsizetype at = 0;
+    while (const qsizetype length = messageLength(answer, at)) {
+        if (answer.at(at) == 'Z')
+            return answer.left(at);
+        at += length;
+    }
+    return answer;
+}
+
 // The message a server sends as an administrator's command ends the session.
 QByteArray terminatedMessage()
 {
@@ -247,7 +259,10 @@ private:
         if (!answerEnded(pair.answer))
             return true;
         // The server has run it all: the link fails.
-        if (pair.passed != CommitAnswer::Lost) {
+        if (pair.passed == CommitAnswer::LostBeforeSync) {
+            const QByteArray passed = answerBeforeSync(pair.answer);
+            writeAll(pair.client, passed.constData(), passed.size());
+        } else if (pair.passed != CommitAnswer::Lost) {
             const QByteArray passed =
                 answerUpToCommit(pair.answer, pair.passed == CommitAnswer::TerminatedAfterCommit)
                 + terminatedMessage();

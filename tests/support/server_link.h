@@ -33,6 +33,9 @@ public:
         Terminated,
         // the answers up to the COMMIT's, which came back done, then the same message
         TerminatedAfterCommit,
+        // every statement's answer, the COMMIT's and those after it, but not the end of the round
+        // trip (the Sync's): a server that died while it wrote the commit to its disk
+        LostBeforeSync,
     };
     // The next statements a client sends that hold a COMMIT reach the server, which runs them;
     // the link then ends that connection, passing on only what `answer` says of their answer.

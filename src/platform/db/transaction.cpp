@@ -137,7 +137,8 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
 // seen, before it is on disk; the statement after the commit then waits for the disk, in the same
 // round trip: a transaction of its own that writes a record of a few bytes to the server's log
 // and commits it as every commit is, on disk, with everything logged before it (the save's commit
-// included). A transaction that writes nothing would not wait for the disk.
+// included). A transaction that writes nothing would not wait for the disk. It commits at the end
+// of the round trip, so the save is done only when that end came back (see runTogether).
 QList<Statement> Transaction::commitStatements(bool heldCounter) const
 {
     QList<Statement> statements{{u"COMMIT"_s}};

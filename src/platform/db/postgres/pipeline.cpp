@@ -71,8 +71,14 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     }
     m_session->beginPending = false;
     bool commits = false;
-    for (const auto &plan : plans)
+    // Statements after the COMMIT: the commit was answered before it was on disk, and the
+    // statement after it waits for the disk in a transaction of its own, which commits only at
+    // the end of the round trip (the Sync).
+    bool waitsAfterCommit = false;
+    for (const auto &plan : plans) {
+        waitsAfterCommit = waitsAfterCommit || commits;
         commits = commits || plan.sql == "COMMIT";
+    }
     if (PQenterPipelineMode(conn) != 1)
         return fail(nullptr, conn);
     ++m_session->roundTrips;
@@ -160,9 +166,10 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     // statement any more: the next one opens it again.
     if (PQexitPipelineMode(conn) != 1)
         m_session->lost = true;
-    if (committed && (failure || broken)) {
-        // The save was done, and every statement after its COMMIT too: only the end of the
-        // answer is lost with the connection.
+    if (committed && !waitsAfterCommit && (failure || broken)) {
+        // The save was done and on disk, and every statement after its COMMIT too: only the end
+        // of the answer is lost with the connection. A COMMIT answered before it was on disk is
+        // done only with the end of the round trip, which says that the wait for the disk ended.
         if (failure)
             PQclear(failure);
         m_session->lost = true;
