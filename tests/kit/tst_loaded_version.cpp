@@ -39,6 +39,8 @@ private slots:
     void newDocumentKeepsTheVersionItsSaveLeft();
     void versionsGoWithTheCommit();
     void saveAgainAfterAnUnknownOutcome();
+    void saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange_data();
+    void saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange();
     void refusedAndReopenedWorkstationsGoOnSaving();
 
 private:
@@ -331,6 +333,57 @@ void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
         QCOMPARE(amounts(m_fixture->db()), u"1=55"_s);
     }
     db::close(name);
+}
+
+void tst_loaded_version::saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange_data()
+{
+    // Whether the lost save had reached the database, and what another workstation did around it:
+    // nothing, a change saved before the lost save was sent, or one saved after it.
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("not kept, nothing else") << false << QString() << u"1=130"_s;
+    QTest::newRow("kept, nothing else") << true << QString() << u"1=130"_s;
+    QTest::newRow("not kept, changed after it") << false << u"after"_s << u"1=250"_s;
+    QTest::newRow("kept, changed after it") << true << u"after"_s << u"1=250"_s;
+    QTest::newRow("changed before it") << false << u"before"_s << u"1=250"_s;
+}
+
+// The outcome of a save never came back (the connection lost as its commit was sent). The
+// window's next save writes over the document only where what is stored is its own lost save's
+// or what it read; another workstation's change, before or after the lost save, is refused.
+void tst_loaded_version::saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange()
+{
+    QFETCH(bool, kept);
+    QFETCH(QString, other);
+    QFETCH(QString, left);
+    const auto mine = m_fixture->db();
+    kit::LoadedVersion first;
+    support::readDocument(first, mine, table, key);
+    const auto second = m_fixture->openSecond(u"other"_s);
+    kit::LoadedVersion theirs;
+    support::readDocument(theirs, second, table, key);
+    if (other == u"before")
+        theirs.writeOver(second, table, refusal, [&] { saveAmount(second, 250); });
+    const auto lost = db::Error::lostWhileCommitting(db::Error::lostConnection(u"gone"_s));
+    try {
+        first.writeOver(mine, table, refusal, [&] {
+            if (kept)
+                saveAmount(mine, 120);
+            throw lost;
+        });
+        QFAIL("the save's outcome never came back");
+    } catch (const db::Error &error) {
+        QVERIFY(error.mayHaveCommitted());
+    }
+    if (other == u"after") {
+        support::readDocument(theirs, second, table, key);
+        theirs.writeOver(second, table, refusal, [&] { saveAmount(second, 250); });
+    }
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 130); }); }),
+             other.isEmpty() ? QString() : refusal);
+    QCOMPARE(amounts(mine), left);
 }
 
 void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft_data()

@@ -3,6 +3,7 @@
 #include <platform/db/error.h>
 #include <platform/db/versions.h>
 
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -11,6 +12,10 @@
 using namespace platform;
 
 namespace kit {
+
+LoadedVersion::LoadedVersion()
+    : m_mark(QString::number(QRandomGenerator::system()->generate64(), 36))
+{}
 
 void LoadedVersion::reading(const QSqlDatabase &db)
 {
@@ -62,11 +67,13 @@ void LoadedVersion::writeOver(const QSqlDatabase &db,
     }
     const core::DocumentKey claimed = *m_key;
     // The last write's outcome never came back: what is stored may be this window's own (read
-    // until a read succeeds).
+    // until a read succeeds), known by the mark its claim left beside the version.
     if (m_outcomeUnknown && m_version >= 0)
-        m_version = std::max(m_version, db::documentVersion(db, table, core::versionKey(claimed)));
+        m_version =
+            std::max(m_version, db::versionWrittenBy(db, table, core::versionKey(claimed), m_mark));
     m_outcomeUnknown = false;
-    const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
+    const db::VersionClaim claim(
+        db, table, core::versionKey(claimed), m_version, changedText, m_mark);
     try {
         write(); // which may show the document written (setLoaded); a refused one wrote nothing
     } catch (const db::Error &error) {

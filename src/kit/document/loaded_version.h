@@ -20,6 +20,8 @@ namespace kit {
 class LoadedVersion
 {
 public:
+    LoadedVersion();
+
     // Before a stored document is read: the versions counter as it stands.
     void reading(const QSqlDatabase &db);
     // The document read (nothing when none was found), at the version reading() read. The
@@ -32,8 +34,9 @@ public:
     // Runs `write` (which commits its own transaction) over the loaded document, whose version is
     // claimed for that commit. Without a loaded document the write just runs. A write whose
     // commit's outcome never came back (the connection lost while committing) may have been kept:
-    // the next write reads the version stored again, so that this window's own change does not
-    // refuse it.
+    // the next write reads the version stored again and writes over it when this window's own
+    // write gave it (its claim's mark is stored beside it), so that this window's own change does
+    // not refuse it; another workstation's change, before or after, is refused as ever.
     void writeOver(const QSqlDatabase &db,
                    const QString &table,
                    const QString &changedText,
@@ -51,6 +54,7 @@ private:
     bool m_written = false;        // by this window, since the document was loaded
     bool m_outcomeUnknown = false; // of the last write over it
     const platform::db::CounterAtCommit *m_newDocument = nullptr; // while a new one is written
+    QString m_mark; // this window's, beside the versions its writes gave
 };
 
 } // namespace kit

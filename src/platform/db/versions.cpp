@@ -54,13 +54,14 @@ Statement counterRead()
             + u"), 0)"_s};
 }
 
+// A touched document was written by no window's claim.
 Statement touchStep(const QString &table, const QString &key)
 {
     return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
             u" FROM DocumentVersion WHERE "_s
                 + counterRow
                 + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET"
-                  u" Version = excluded.Version"_s,
+                  u" Version = excluded.Version, WrittenBy = ''"_s,
             {table, key}};
 }
 
@@ -73,15 +74,22 @@ const QString allChangedSince = u"COALESCE(AllChanged, 0) <= ?"_s;
 // the document, or every document, was given a version above the one read: under the counter's
 // row, which no other commit gives a version without, nothing changes it between here and the
 // commit. The claim's place in the commit's claims makes the text one of its own, so that the
-// failure tells which claim it was. Values: the table, the key, the version read twice.
+// failure tells which claim it was. The document keeps the claim's mark beside its version.
+// Values: the table, the key, the version read, the mark, the version read.
 QString claimSql(qsizetype place)
 {
-    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, CASE WHEN "_s
-           + allChangedSince + u" THEN Version ELSE Version / 0 END FROM DocumentVersion WHERE "_s
-           + counterRow
+    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version, WrittenBy)"
+           u" SELECT ?, ?, CASE WHEN "_s
+           + allChangedSince
+           + u" THEN Version ELSE Version / 0 END, ? FROM DocumentVersion WHERE "_s + counterRow
            + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE WHEN"
-             u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END"
-             u" /* claim %1 */"_s.arg(place);
+             u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END,"
+             u" WrittenBy = excluded.WrittenBy /* claim %1 */"_s.arg(place);
+}
+
+QVariantList claimValues(const VersionClaim &claim)
+{
+    return {claim.table(), claim.key(), claim.read(), claim.mark(), claim.read()};
 }
 
 // Every document's last change is the counter's new value.
@@ -106,7 +114,8 @@ Table documentVersionTable()
             {text(u"TableName"_s),
              text(u"DocumentKey"_s),
              integer(u"Version"_s),
-             integer(u"AllChanged"_s)},
+             integer(u"AllChanged"_s),
+             text(u"WrittenBy"_s)},
             {u"TableName"_s, u"DocumentKey"_s}};
 }
 
@@ -160,16 +169,32 @@ qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QStri
     return version ? version->toLongLong() : 0;
 }
 
+qint64 versionWrittenBy(const QSqlDatabase &db,
+                        const QString &table,
+                        const QString &key,
+                        const QString &mark)
+{
+    if (mark.isEmpty())
+        return 0;
+    const auto version = scalar(db,
+                                u"SELECT Version FROM DocumentVersion WHERE TableName = ? AND"
+                                u" DocumentKey = ? AND WrittenBy = ?"_s,
+                                {table, key, mark});
+    return version ? version->toLongLong() : 0;
+}
+
 VersionClaim::VersionClaim(const QSqlDatabase &db,
                            const QString &table,
                            const QString &key,
                            qint64 read,
-                           const QString &refusal)
+                           const QString &refusal,
+                           const QString &mark)
     : m_connection(db.connectionName())
     , m_table(table)
     , m_key(key)
     , m_read(read)
     , m_refusal(refusal)
+    , m_mark(mark.isNull() ? u""_s : mark) // a column that holds no null
 {
     const QMutexLocker lock(&pendingMutex);
     pendingWork[m_connection].claims.append(this);
@@ -249,15 +274,13 @@ VersionSteps versionSteps(const QSqlDatabase &db)
     // statement, the counter's new value its row.
     if (pending.claims.size() == 1 && pending.touched.isEmpty() && !pending.everyDocument) {
         const VersionClaim *claim = pending.claims.constFirst();
-        steps.statements.append(
-            {movedClaimSql(), {claim->m_table, claim->m_key, claim->m_read, claim->m_read}});
+        steps.statements.append({movedClaimSql(), claimValues(*claim)});
         return steps;
     }
     steps.statements.append(counterStep(true));
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
         const VersionClaim *claim = pending.claims.at(i);
-        steps.statements.append(
-            {claimSql(i), {claim->m_table, claim->m_key, claim->m_read, claim->m_read}});
+        steps.statements.append({claimSql(i), claimValues(*claim)});
         pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
     }
     std::sort(pending.touched.begin(), pending.touched.end());
@@ -288,13 +311,15 @@ qint64 giveVersions(const QSqlDatabase &db)
     // A claim gives the document the counter only where neither it nor every document was given a
     // version above the one read: else it changes nothing.
     static const QString claiming =
-        u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
-        u" FROM DocumentVersion WHERE "_s
+        u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version, WrittenBy)"
+        u" SELECT ?, ?, Version, ? FROM DocumentVersion WHERE "_s
         + counterRow + u" AND "_s + allChangedSince
-        + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = excluded.Version"
-          u" WHERE DocumentVersion.Version <= ?"_s;
+        + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = excluded.Version,"
+          u" WrittenBy = excluded.WrittenBy WHERE DocumentVersion.Version <= ?"_s;
     for (const VersionClaim *claim : std::as_const(pending.claims)) {
-        if (runOnSqlite(db, claiming, {claim->m_table, claim->m_key, claim->m_read, claim->m_read})
+        if (runOnSqlite(db,
+                        claiming,
+                        {claim->m_table, claim->m_key, claim->m_mark, claim->m_read, claim->m_read})
                 .changed
             != 1)
             throw Error::refusedValue(claim->m_refusal);

@@ -14,15 +14,15 @@
 
 // The versions of stored documents, so that a save writes only over the version it read. They
 // live in a table of the program's own, DocumentVersion: the document's table, its key (a text
-// the caller makes), its version. Every modify and delete of a document gives it the next value
-// of one counter that never goes back (the row of the empty table and key), inside the
-// transaction that writes it, as the last step before its COMMIT; a document that no row names
-// (saved new, or written by an earlier version of the program or another tool) is at version 0.
-// A window keeps, for a document it read, the counter as it stood before the read: a change
-// committed since has given the document a version above it, and a write over it is refused.
-// A delete leaves its row behind, so that a new document that took a deleted one's number is not
-// taken for the one read. A new document writes no row: nothing could have read it before it
-// existed.
+// the caller makes), its version, and the mark of the writer whose claim gave it. Every modify and
+// delete of a document gives it the next value of one counter that never goes back (the row of the
+// empty table and key), inside the transaction that writes it, as the last step before its COMMIT;
+// a document that no row names (saved new, or written by an earlier version of the program or
+// another tool) is at version 0. A window keeps, for a document it read, the counter as it stood
+// before the read: a change committed since has given the document a version above it, and a write
+// over it is refused. A delete leaves its row behind, so that a new document that took a deleted
+// one's number is not taken for the one read. A new document writes no row: nothing could have read
+// it before it existed.
 namespace platform::db {
 
 Table documentVersionTable();
@@ -59,6 +59,12 @@ private:
 
 // The version of a document; 0 when none was ever given.
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key);
+// The version of a document when the last write over it was the claim with `mark` (see
+// VersionClaim); 0 when another write gave the document its version, or none did.
+qint64 versionWrittenBy(const QSqlDatabase &db,
+                        const QString &table,
+                        const QString &key,
+                        const QString &mark);
 
 // A document that a write is about to replace or delete, with the version it was read at: the
 // counter as it stood before it was read, or the version this connection's own write gave it.
@@ -67,6 +73,9 @@ qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QStri
 // version above the one read (-1: it is always refused), and gets a new one; otherwise the
 // commit is refused as a refusedValue with the refusal text, and nothing of the transaction is
 // kept. A transaction that fails otherwise leaves the claim to the next one (a save tried again).
+// The document keeps the claim's `mark` (the writer's own, say a window's) beside the version it
+// gets, until another write over it: so the writer knows its own write again when the commit's
+// outcome never came back.
 class VersionClaim
 {
 public:
@@ -74,7 +83,8 @@ public:
                  const QString &table,
                  const QString &key,
                  qint64 read,
-                 const QString &refusal);
+                 const QString &refusal,
+                 const QString &mark = {});
     ~VersionClaim();
     VersionClaim(const VersionClaim &) = delete;
     VersionClaim &operator=(const VersionClaim &) = delete;
@@ -82,6 +92,11 @@ public:
     // Whether a commit took it, and the version the document then got.
     bool taken() const { return m_version > 0; }
     qint64 version() const { return m_version; }
+
+    const QString &table() const { return m_table; }
+    const QString &key() const { return m_key; }
+    qint64 read() const { return m_read; }
+    const QString &mark() const { return m_mark; }
 
 private:
     friend VersionSteps versionSteps(const QSqlDatabase &db);
@@ -94,6 +109,7 @@ private:
     QString m_key;
     qint64 m_read;
     QString m_refusal;
+    QString m_mark;
     qint64 m_version = 0;
 };
 
