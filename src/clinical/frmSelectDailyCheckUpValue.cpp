@@ -14,17 +14,27 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using platform::ui::FlexGrid;
 
 namespace clinical {
 
 namespace {
 
 constexpr int valueRows = 11;
-constexpr int columnWidth = 450; // twips
+constexpr int columnWidth = 450; // twips, the least a column is given
+// The grid of a check-up without values.
+constexpr int emptyGridWidth = 100 / ui::twipsPerPixel;
+// The window system's frame beside the dialog, on either side.
+constexpr int windowFrameAllowance = 8;
 
 } // namespace
 
@@ -47,8 +57,7 @@ frmSelectDailyCheckUpValue::frmSelectDailyCheckUpValue(QWidget *parent)
     msgDailyCheckupValue->horizontalHeader()->hide();
     msgDailyCheckupValue->verticalHeader()->hide();
     msgDailyCheckupValue->setSelectionBehavior(QAbstractItemView::SelectItems);
-    msgDailyCheckupValue->setFixedHeight(
-        valueRows * msgDailyCheckupValue->verticalHeader()->defaultSectionSize() + 4);
+    msgDailyCheckupValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QLineEdit *box : {txtValue, txtValue2}) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
@@ -68,11 +77,11 @@ frmSelectDailyCheckUpValue::frmSelectDailyCheckUpValue(QWidget *parent)
     connect(cmdOk, &QPushButton::clicked, this, [this] { pick(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmSelectDailyCheckUpValue::reject);
     txtValue->clear();
+    fitGridToValues();
 }
 
 void frmSelectDailyCheckUpValue::SetDailyCheckValueGrid(const QString &code)
 {
-    int width = 0; // twips
     ui::guard(u"SetDailyCheckValueGrid"_s, [&] {
         const auto checkup = checkupRanges(db::connection(), code);
         if (!checkup)
@@ -83,14 +92,54 @@ void frmSelectDailyCheckUpValue::SetDailyCheckValueGrid(const QString &code)
         msgDailyCheckupValue->setCols(int(columns.size()));
         for (int col = 0; col < columns.size(); ++col) {
             msgDailyCheckupValue->setColWidth(col, columnWidth);
-            width += columnWidth;
             for (int row = 0; row < columns.at(col).size(); ++row)
                 msgDailyCheckupValue->setTextMatrix(row, col, columns.at(col).at(row));
         }
     });
-    msgDailyCheckupValue->setFixedWidth((width + 100) / ui::twipsPerPixel);
+    fitGridToValues();
     if (msgDailyCheckupValue->Cols() > 0)
         msgDailyCheckupValue->setCurrentCell(0, 0);
+}
+
+// Every column as wide as the widest value, so that each reads whole ("97.2", "100.25"); the
+// grid as wide as its columns, or as the screen leaves it with a scroll bar under the rows.
+void frmSelectDailyCheckUpValue::fitGridToValues()
+{
+    FlexGrid *grid = msgDailyCheckupValue;
+    int widest = columnWidth / ui::twipsPerPixel;
+    for (int col = 0; col < grid->Cols(); ++col) {
+        for (int row = 0; row < grid->Rows(); ++row)
+            widest = std::max(widest, grid->textWidth(row, col));
+    }
+    int columns = 0;
+    for (int col = 0; col < grid->Cols(); ++col) {
+        grid->setColumnWidth(col, widest);
+        columns += widest;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int room = screen()->availableGeometry().width() - margins.left() - margins.right()
+                     - 2 * windowFrameAllowance;
+    const int frame = 2 * grid->frameWidth();
+    const bool scrolls = columns + frame > room;
+    grid->setFixedWidth(std::max(scrolls ? room : columns + frame, emptyGridWidth));
+    grid->setFixedHeight(valueRows * grid->verticalHeader()->defaultSectionSize() + frame
+                         + (scrolls ? grid->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+// Wherever the pad places it, the dialog shows whole on its screen.
+void frmSelectDailyCheckUpValue::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::clamp(frame.left(),
+                                   screen.left(),
+                                   std::max(screen.left(), screen.right() + 1 - frame.width())),
+                        std::clamp(frame.top(),
+                                   screen.top(),
+                                   std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        move(pos() + inside - frame.topLeft());
 }
 
 void frmSelectDailyCheckUpValue::pick()

@@ -30,8 +30,12 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void pick();
+    void fitGridToValues();
 
     platform::ui::FlexGrid *msgDailyCheckupValue;
     QLineEdit *txtValue;

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,8 @@ class tst_prescription_dialogs : public QObject
 private slots:
     void checkupValuePicked_data();
     void checkupValuePicked();
+    void checkupValuesShowWhole_data();
+    void checkupValuesShowWhole();
     void testsPlaced();
     void noCentreChangesNothing();
     void itemsPlaced_data();
@@ -197,6 +201,64 @@ void tst_prescription_dialogs::checkupValuePicked()
     checkups->setCurrentCell(1, 0);
     QTest::keyClick(checkups, Qt::Key_Return);
     QCOMPARE(checkups->TextMatrix(1, 0), reading);
+}
+
+void tst_prescription_dialogs::checkupValuesShowWhole_data()
+{
+    QTest::addColumn<QList<double>>("ranges"); // start, end and gap of the first and second
+    QTest::newRow("temperature 95-105 by 0.2") << QList<double>{95, 105, 0.2, 0, 0, 0};
+    QTest::newRow("temperature 36-40 by 0.1") << QList<double>{36, 40, 0.1, 0, 0, 0};
+    QTest::newRow("pulse 40-160 by 1") << QList<double>{40, 160, 1, 0, 0, 0};
+    QTest::newRow("three digits with decimals, two ranges")
+        << QList<double>{100, 400, 0.5, 250.25, 399.75, 0.25};
+}
+
+// Every value of the dialog reads whole in its cell, the ten rows of a column and every column
+// in reach, and the dialog stays on the screen, however wide the ranges.
+void tst_prescription_dialogs::checkupValuesShowWhole()
+{
+    QFETCH(QList<double>, ranges);
+    support::Fixture fixture;
+    samples::addPatient(fixture.db());
+    db::run(fixture.db(),
+            u"UPDATE DailyCheckup SET AllowedValues = 1, StartValue = ?, EndValue = ?, Gap = ?,"
+            u" StartValue2 = ?, EndValue2 = ?, Gap2 = ? WHERE Code = 'C1'"_s,
+            {ranges[0], ranges[1], ranges[2], ranges[3], ranges[4], ranges[5]});
+    clinical::frmPrescription pad(returnVisit());
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    auto *checkups = grid(pad, u"msgDailyCheckup"_s);
+    QStringList faults;
+    support::whenDialogShows(u"frmSelectDailyCheckUpValue"_s, [&](QDialog *dialog) {
+        auto *values = grid(*dialog, u"msgDailyCheckupValue"_s);
+        QVERIFY(values->Cols() > 0);
+        // The item delegate keeps this much of a cell beside its text on either side and
+        // elides a text wider than the rest.
+        const int margin = values->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const QFontMetrics metrics(values->font());
+        int columnsWidth = 0;
+        for (int col = 0; col < values->Cols(); ++col) {
+            columnsWidth += values->columnWidth(col);
+            for (int row = 0; row < values->Rows(); ++row) {
+                const QString text = values->TextMatrix(row, col);
+                const QRect cell = values->visualRect(values->model()->index(row, col));
+                if (!text.isEmpty() && metrics.horizontalAdvance(text) > cell.width() - 2 * margin)
+                    faults << u"%1 in %2 pixels"_s.arg(text).arg(cell.width());
+            }
+        }
+        const int lastValueRow = 9;
+        QVERIFY(values->rowViewportPosition(lastValueRow) + values->rowHeight(lastValueRow)
+                <= values->viewport()->height());
+        QVERIFY(columnsWidth <= values->viewport()->width()
+                || values->horizontalScrollBar()->isVisible());
+        const QRect screen = dialog->screen()->availableGeometry();
+        QVERIFY(screen.contains(dialog->frameGeometry()));
+        click(*dialog, u"cmdCancel"_s);
+    });
+    checkups->setCurrentCell(1, 0);
+    checkups->setFocus();
+    QTest::keyClick(checkups, Qt::Key_Return);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 3).join(u", "_s)));
 }
 
 void tst_prescription_dialogs::testsPlaced()

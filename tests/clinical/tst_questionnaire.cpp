@@ -15,6 +15,8 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,7 @@ class tst_questionnaire : public QObject
 
 private slots:
     void answeredWithdrawnSavedPrintedAndShown();
+    void newDatabaseListsItsItemsAndStoresTheirAnswers();
 };
 
 namespace {
@@ -78,7 +81,8 @@ void tst_questionnaire::answeredWithdrawnSavedPrintedAndShown()
     fixture.setEdition(15);
     core::globals().gdtmToday = QDate(2025, 1, 5);
     samples::addPatient(fixture.db());
-    // The items come with the database; these stand in for them, listed by SlNo.
+    // A list of its own in place of the items the database comes with, listed by SlNo.
+    db::run(fixture.db(), u"DELETE FROM Questionairre"_s);
     db::run(fixture.db(),
             u"INSERT INTO Questionairre (Code, Name, SlNo, AnsMarks1, AnsMarks2, AnsMarks3,"
             u" AnsMarks4) VALUES ('Q1', 'WALKING', 2, 1, 2, 3, 4),"
@@ -145,6 +149,66 @@ void tst_questionnaire::answeredWithdrawnSavedPrintedAndShown()
     QCOMPARE(child<QDateEdit>(history, u"dtpDate"_s)->date(), QDate(2024, 12, 20));
     QCOMPARE(answers(history),
              (QStringList{u"SLEEPING:----"_s, u"WALKING:----"_s, u"CLIMBING STAIRS:----"_s}));
+}
+
+// A new database comes with its items: the window lists them in the order of their SlNo, each
+// with a text and four marks, and a Save stores an answer of every item with the marks of the
+// answer ticked.
+void tst_questionnaire::newDatabaseListsItsItemsAndStoresTheirAnswers()
+{
+    support::Fixture fixture;
+    fixture.setEdition(15);
+    samples::addPatient(fixture.db());
+    QHash<QString, double> order;
+    auto items = db::run(fixture.db(), u"SELECT Code, SlNo FROM Questionairre"_s);
+    while (items.next())
+        order.insert(db::text(items, 0), db::number(items, 1));
+
+    clinical::frmQuestionairre window(forVisit(samples::returnVisit));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *grid = child<FlexGrid>(window, u"msgTermsAndConditions"_s);
+    const int listed = grid->Rows() - 1;
+    QVERIFY2(listed >= 8, qPrintable(QString::number(listed)));
+    QCOMPARE(listed, order.size());
+    QSet<QString> activities;
+    for (int row = 1; row <= listed; ++row) {
+        const QString code = grid->TextMatrix(row, 2);
+        QVERIFY(!grid->TextMatrix(row, 1).trimmed().isEmpty());
+        activities.insert(grid->TextMatrix(row, 1));
+        if (row > 1)
+            QVERIFY2(order.value(code) > order.value(grid->TextMatrix(row - 1, 2)),
+                     qPrintable(code));
+        QSet<QString> marks;
+        for (int col = 7; col <= 10; ++col)
+            marks.insert(grid->TextMatrix(row, col));
+        QCOMPARE(marks.size(), 4); // four answers, each its own marks
+        QVERIFY(!marks.contains(QString()));
+    }
+    QCOMPARE(activities.size(), listed);
+
+    // Each item answered in turn with another of the four answers, by the keys.
+    for (int row = 1; row <= listed; ++row) {
+        grid->setCurrentCell(row, 3 + (row - 1) % 4);
+        QTest::keyClick(grid, Qt::Key_Space);
+    }
+    fixture.messages().planAnswer(ui::Answer::No); // Print Questionairre
+    child<QPushButton>(window, u"cmdSave"_s)->click();
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Questionairre"_s});
+    auto saved = db::run(fixture.db(),
+                         u"SELECT a.SlNo, a.AnswerNo, a.AnswerMarks, q.AnsMarks1, q.AnsMarks2,"
+                         u" q.AnsMarks3, q.AnsMarks4 FROM PresQuestionairre a"
+                         u" JOIN Questionairre q ON q.Code = a.QuestionCode"
+                         u" WHERE a.PatientCode = ?"_s,
+                         {samples::returnVisit});
+    int stored = 0;
+    while (saved.next()) {
+        ++stored;
+        const int answer = int(db::integer(saved, 1));
+        QCOMPARE(answer, (db::text(saved, 0).toInt() - 1) % 4 + 1);
+        QCOMPARE(db::number(saved, 2), db::number(saved, 2 + answer));
+    }
+    QCOMPARE(stored, listed);
 }
 
 HOSPITAL_TEST(tst_questionnaire)

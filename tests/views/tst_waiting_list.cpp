@@ -34,6 +34,8 @@ private slots:
     void listsTodaysUnseenLinesBySerial();
     void padMarksTheLineAndTheReloadDropsIt_data();
     void padMarksTheLineAndTheReloadDropsIt();
+    void emptyListSaysThereIsNoPatientToChoose();
+    void reloadKeepsThePatientChosen();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -126,17 +128,20 @@ void tst_waiting_list::padMarksTheLineAndTheReloadDropsIt_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<QString>("pad");
-    QTest::newRow("the prescription pad") << 1 << u"frmPrescription"_s;
-    QTest::newRow("Orbelle: the free-text prescription") << 15 << u"frmPrescriptionOrbelle"_s;
+    QTest::addColumn<QString>("open"); // the key that opens the pad from the list
+    QTest::newRow("the prescription pad, by Enter") << 1 << u"frmPrescription"_s << u"Return"_s;
+    QTest::newRow("Orbelle: the free-text prescription, by Open")
+        << 15 << u"frmPrescriptionOrbelle"_s << u"Alt+O"_s;
 }
 
-// Keys only: a doctor by Down in the list, Tab, Down, Alt+O opens the edition's pad for the
-// first line. The pad's save marks that line; the list drops it at its next reload, which a
-// tick makes only while the list is the active window.
+// Keys only: a doctor by Down in the list, Tab to the list, whose first line is the current
+// one, then Enter or Alt+O opens the edition's pad for it. The pad's save marks that line; the
+// list drops it at its next reload, which a tick makes only while the list is the active window.
 void tst_waiting_list::padMarksTheLineAndTheReloadDropsIt()
 {
     QFETCH(int, edition);
     QFETCH(QString, pad);
+    QFETCH(QString, open);
     m_fixture->setEdition(edition);
     app::frmMdiMain main;
     main.showMaximized();
@@ -152,8 +157,9 @@ void tst_waiting_list::padMarksTheLineAndTheReloadDropsIt()
         .press(u"Down"_s, u"dbcboDoctor"_s)
         .check(u"three lines"_s, [&] { return listed(*list).size() == 3; })
         .press(u"Tab"_s, u"msgPatient"_s)
-        .press(u"Down"_s, u"msgPatient"_s)
-        .press(u"Alt+O"_s)
+        .check(u"the first line current"_s,
+               [&] { return child<FlexGrid>(*list, u"msgPatient"_s)->Row() == 1; })
+        .press(open)
         .check(u"the edition's pad"_s,
                [&] {
                    QWidget *opened = QApplication::activeModalWidget();
@@ -180,6 +186,59 @@ void tst_waiting_list::padMarksTheLineAndTheReloadDropsIt()
     waiting->Timer1_Timer();
     QCOMPARE(listed(*list),
              (QStringList{u"1|PATIENT 10|10|2025|V10"_s, u"2|PATIENT 11|11|2025|V11"_s}));
+}
+
+// Open, or Enter in the list, with no patient listed says so, before a doctor is chosen and for
+// a doctor nobody waits for, and takes the clerk back to the doctors; nothing opens.
+void tst_waiting_list::emptyListSaysThereIsNoPatientToChoose()
+{
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> list = main.open(u"frmSelectPatient"_s, {});
+    QVERIFY(list);
+    const QString noDoctor = u"There is no patient to choose: choose the doctor first."_s;
+    const QString nobodyWaits =
+        u"There is no patient to choose: no patient waits for this doctor today."_s;
+    support::KeyFlow flow;
+    flow.press(u"Alt+O"_s, u"dbcboDoctor"_s)
+        .check(u"no doctor told"_s,
+               [&] { return m_fixture->messages().texts() == QStringList{noDoctor}; })
+        .press(u"Down, Down"_s, u"dbcboDoctor"_s) // DR. ROY, whom nobody waits for
+        .check(u"DR. ROY"_s, [&] { return listed(*list) == QStringList{u"||||"_s}; })
+        .press(u"Tab"_s, u"msgPatient"_s)
+        .press(u"Return"_s, u"dbcboDoctor"_s)
+        .press(u"Alt+O"_s, u"dbcboDoctor"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), (QStringList{noDoctor, nobodyWaits, nobodyWaits}));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The minute's reload keeps the line the doctor moved to current, and the first when that line
+// has gone, so that Open never takes another patient than the one shown current.
+void tst_waiting_list::reloadKeepsThePatientChosen()
+{
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> list = main.open(u"frmSelectPatient"_s, {});
+    QVERIFY(list);
+    auto *waiting = qobject_cast<views::frmSelectPatient *>(list.data());
+    auto *grid = child<FlexGrid>(*list, u"msgPatient"_s);
+    support::KeyFlow flow;
+    flow.press(u"Down"_s, u"dbcboDoctor"_s).press(u"Tab, Down"_s, u"msgPatient"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(grid->TextMatrix(grid->Row(), 4), u"V10"_s);
+    db::run(m_fixture->db(),
+            u"UPDATE OutDoorProcBill SET ShowedToDoctor = 1 WHERE PatientCode = 'V9'"_s);
+    waiting->Timer1_Timer();
+    QCOMPARE(listed(*list).size(), 2);
+    QCOMPARE(grid->TextMatrix(grid->Row(), 4), u"V10"_s);
+    db::run(m_fixture->db(),
+            u"UPDATE OutDoorProcBill SET ShowedToDoctor = 1 WHERE PatientCode = 'V10'"_s);
+    waiting->Timer1_Timer();
+    QCOMPARE(grid->Row(), 1);
+    QCOMPARE(grid->TextMatrix(1, 4), u"V11"_s);
 }
 
 HOSPITAL_TEST(tst_waiting_list)

@@ -116,6 +116,46 @@ const char *const windowsReports[] = {
     "Generate Label - State",
 };
 
+// The quality-of-life questionnaire of edition 15's outdoor visits: how much each of these
+// troubled the patient, from "Not at all" to "Very much". A mark grows with the burden, so the
+// one item said in good words counts its answers the other way round.
+struct QuestionnaireItem
+{
+    const char *name;
+    int marks[4];
+};
+
+// clang-format off
+const QuestionnaireItem questionnaireItems[] = {
+    {"Lying awake at night or waking too early", {1, 2, 3, 4}},
+    {"Aches or pain in any part of the body", {1, 2, 3, 4}},
+    {"Difficulty moving about the house", {1, 2, 3, 4}},
+    {"Difficulty climbing a flight of steps", {1, 2, 3, 4}},
+    {"Needing help to wash, dress or use the toilet", {1, 2, 3, 4}},
+    {"Eating less because food does not appeal", {1, 2, 3, 4}},
+    {"Feeling low, sad or without hope", {1, 2, 3, 4}},
+    {"Worrying about one's health", {1, 2, 3, 4}},
+    {"Leaving housework, shopping or work undone", {1, 2, 3, 4}},
+    {"Tiredness that rest does not take away", {1, 2, 3, 4}},
+    {"Keeping away from family, friends or outings", {1, 2, 3, 4}},
+    {"Enjoying the day as much as before the illness", {4, 3, 2, 1}},
+};
+// clang-format on
+
+QList<SeedQuestion> seedQuestions()
+{
+    QList<SeedQuestion> rows;
+    int serial = 0;
+    for (const auto &item : questionnaireItems) {
+        ++serial;
+        rows.append({QString::number(serial),
+                     QString::fromUtf8(item.name),
+                     serial,
+                     {item.marks[0], item.marks[1], item.marks[2], item.marks[3]}});
+    }
+    return rows;
+}
+
 struct FacilityRow
 {
     QString code;
@@ -216,6 +256,7 @@ void seedNewDatabase(const QSqlDatabase &db, int edition)
     insertUnits(db, 3);
     insertBanks(db, {{u"1"_s, u"Cash"_s}});
     insertSexes(db, {{u"M"_s, u"Male"_s}, {u"F"_s, u"Female"_s}});
+    insertQuestions(db, seedQuestions());
     transaction.commit();
 }
 

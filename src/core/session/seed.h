@@ -10,7 +10,8 @@ inline constexpr int defaultEdition = 101;
 
 // Writes the rows a new installation ships with: the facility list, the built-in user with every
 // right, the company record of the edition, the financial year of today, the OPD units, the cash
-// payment channel and the sex codes of the analyses. One transaction (it joins the caller's).
+// payment channel, the sex codes of the analyses and the items of the quality-of-life
+// questionnaire. One transaction (it joins the caller's).
 void seedNewDatabase(const QSqlDatabase &db, int edition = defaultEdition);
 
 // First day (1 April) of the financial year that contains the day.

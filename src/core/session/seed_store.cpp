@@ -90,4 +90,21 @@ void insertSexes(const QSqlDatabase &db, const QList<SeedCode> &sexes)
         db::run(db, sex, {row.code, row.name});
 }
 
+void insertQuestions(const QSqlDatabase &db, const QList<SeedQuestion> &questions)
+{
+    const QString item = u"INSERT INTO Questionairre (Code, Name, SlNo, AnsMarks1, AnsMarks2,"
+                         u" AnsMarks3, AnsMarks4) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+    for (const auto &row : questions) {
+        db::run(db,
+                item,
+                {row.code,
+                 row.name,
+                 row.serialNo,
+                 row.marks[0],
+                 row.marks[1],
+                 row.marks[2],
+                 row.marks[3]});
+    }
+}
+
 } // namespace core

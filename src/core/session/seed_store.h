@@ -54,4 +54,15 @@ void insertUnits(const QSqlDatabase &db, int count);
 void insertBanks(const QSqlDatabase &db, const QList<SeedCode> &banks);
 void insertSexes(const QSqlDatabase &db, const QList<SeedCode> &sexes);
 
+// An item of the questionnaire: its code, text, place in the list and the marks of its four
+// answers.
+struct SeedQuestion
+{
+    QString code;
+    QString name;
+    int serialNo = 0;
+    int marks[4] = {};
+};
+void insertQuestions(const QSqlDatabase &db, const QList<SeedQuestion> &questions);
+
 } // namespace core

@@ -12,11 +12,13 @@
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,7 +77,12 @@ frmSelectPatient::frmSelectPatient(QWidget *parent)
     });
     connect(
         msgPatient, &QTableWidget::cellDoubleClicked, this, &frmSelectPatient::msgPatient_DblClick);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmSelectPatient::msgPatient_DblClick);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmSelectPatient::cmdOpen_Click);
+    for (const int enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *open = new QShortcut(QKeySequence(enter), msgPatient);
+        open->setContext(Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, this, &frmSelectPatient::cmdOpen_Click);
+    }
     connect(cmdClose, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
     connect(Timer1, &QTimer::timeout, this, &frmSelectPatient::Timer1_Timer);
     Timer1->start(reloadEveryMs);
@@ -108,6 +115,8 @@ void frmSelectPatient::setGrid()
 
 void frmSelectPatient::showAllPatients(const QString &doctorCode)
 {
+    const QString chosen =
+        msgPatient->Row() > 0 ? msgPatient->TextMatrix(msgPatient->Row(), waitingVisit) : QString();
     setGrid();
     ui::guard(u"showAllPatients"_s, [&] {
         const auto &globals = core::globals();
@@ -123,6 +132,42 @@ void frmSelectPatient::showAllPatients(const QString &doctorCode)
             msgPatient->setTextMatrix(n, waitingVisit, line.visitCode);
         }
     });
+    makeCurrentRow(chosen);
+}
+
+// The line of the visit that was current before a reload, else the first line: Open and Enter
+// always have a patient to take while one is listed.
+void frmSelectPatient::makeCurrentRow(const QString &visitCode)
+{
+    if (!hasPatients())
+        return;
+    int row = 1;
+    for (int line = 1; line < msgPatient->Rows() && !visitCode.isEmpty(); ++line) {
+        if (msgPatient->TextMatrix(line, waitingVisit) == visitCode) {
+            row = line;
+            break;
+        }
+    }
+    msgPatient->setCurrentCell(row, waitingName);
+}
+
+bool frmSelectPatient::hasPatients() const
+{
+    return msgPatient->Rows() > 1 && !msgPatient->TextMatrix(1, waitingVisit).trimmed().isEmpty();
+}
+
+// Open (and Enter in the list): the pad for the current line, or a word that there is none.
+void frmSelectPatient::cmdOpen_Click()
+{
+    if (hasPatients()) {
+        msgPatient_DblClick();
+        return;
+    }
+    ui::messages().notify(dbcboDoctor->boundText().trimmed().isEmpty()
+                              ? tr("There is no patient to choose: choose the doctor first.")
+                              : tr("There is no patient to choose: no patient waits for this "
+                                   "doctor today."));
+    dbcboDoctor->setFocus();
 }
 
 void frmSelectPatient::Timer1_Timer()

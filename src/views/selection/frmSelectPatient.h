@@ -34,6 +34,9 @@ public:
 
 private:
     void setGrid();
+    void makeCurrentRow(const QString &visitCode);
+    bool hasPatients() const;
+    void cmdOpen_Click();
 
     QLabel *Label1;
     kit::DataCombo *dbcboDoctor;
