@@ -46,6 +46,8 @@ private slots:
     void earlierYearsVisitIsModifiedInItsYear_data();
     void earlierYearsVisitIsModifiedInItsYear();
     void visitDeletedMeanwhileIsRefusedAndKept();
+    void storedSalutationIsShownAndKeptAsStored_data();
+    void storedSalutationIsShownAndKeptAsStored();
     void visitIsShownAfterTheServerRestarted();
     void labDeskKeepsTheLabTables();
     void loadingTwiceListsEachEntryOnce();
@@ -345,6 +347,52 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
+// A visit's salutation shows as it is stored, a blank one blank, without changing the sex shown;
+// a modification that changes nothing stores both again as they were, and the next new visit
+// proposes "Mrs." with a woman's sex from the eight salutations.
+void tst_frmOutDoorAll::storedSalutationIsShownAndKeptAsStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kept"); // Salutation|Sex after the modification
+
+    QTest::newRow("blank, a man") << QString() << u"Male"_s << QString() << u"|M"_s;
+    QTest::newRow("blank, a woman") << QString() << u"Female"_s << QString() << u"|F"_s;
+    QTest::newRow("Mr.") << u"Mr."_s << u"Male"_s << u"Mr."_s << u"Mr.|M"_s;
+    QTest::newRow("Smt.") << u"Smt."_s << u"Female"_s << u"Smt."_s << u"Smt.|F"_s;
+    QTest::newRow("outside the list") << u"Prof."_s << u"Male"_s << u"Prof."_s << u"Prof.|M"_s;
+}
+
+void tst_frmOutDoorAll::storedSalutationIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, sex);
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
+    visit.patient.salutation = stored;
+    visit.patient.sex = sex;
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, clerk);
+    Desk d;
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), shown);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), sex);
+
+    d.click(u"cmdModiy"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // no Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Salutation, Sex FROM OutDoor"_s), QStringList{kept});
+
+    d.startNewEntry();
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Mrs."_s);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Female"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->count(), 8);
 }
 
 // A desk left idle while the server restarted finds the connection gone at its first look-up:
