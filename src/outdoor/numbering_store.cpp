@@ -43,26 +43,17 @@ db::SerialDraw yearlySerial(const VisitTables &tables, const QString &fYear)
     return {tables.visit, u"SnoYear"_s, yearlyScope(tables, fYear)};
 }
 
-db::SerialDraw monthlySerial(const QString &table,
-                             const VisitTables &tables,
-                             const QString &fYear,
-                             const QDate &visitDate)
+// The monthly serial of a visit, one reading for the save that draws it and the desk that shows
+// it: over the header table, the older receipts' serials counted too. Those are read without a
+// hold of their own: the desks that still write them draw the header's monthly serial too, and
+// that hold keeps their saves apart.
+db::SerialDraw
+monthlySerial(const VisitTables &tables, const QString &fYear, const QDate &visitDate)
 {
-    return {table, u"SnoMonth"_s, monthlyScope(tables, fYear, visitDate)};
-}
-
-// The older receipts' monthly serials are read without a hold of their own: the desks that still
-// write them draw the header's monthly serial too, and that hold keeps their saves apart.
-qint64 atLeastOlderMonthly(const QSqlDatabase &db,
-                           qint64 next,
-                           const VisitTables &tables,
-                           const QString &fYear,
-                           const QDate &visitDate)
-{
-    if (tables.olderMonthly.isEmpty())
-        return next;
-    const auto older = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
-    return std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
+    db::SerialDraw monthly{tables.header, u"SnoMonth"_s, monthlyScope(tables, fYear, visitDate)};
+    if (!tables.olderMonthly.isEmpty())
+        monthly.alsoOver = {tables.olderMonthly};
+    return monthly;
 }
 
 db::SerialDraw patientCodeSerial(const VisitTables &tables)
@@ -101,8 +92,13 @@ qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const QString &fYear,
                          const QDate &visitDate)
 {
-    const qint64 next = draw(db, monthlySerial(tables.header, tables, fYear, visitDate));
-    return atLeastOlderMonthly(db, next, tables, fYear, visitDate);
+    const db::SerialDraw monthly = monthlySerial(tables, fYear, visitDate);
+    if (db::inTransaction(db))
+        return db::nextSerials(db, {monthly}).constFirst();
+    qint64 next = db::expectedSerial(db, monthly.table, monthly.column, monthly.scope);
+    for (const QString &table : monthly.alsoOver)
+        next = std::max(next, db::expectedSerial(db, table, monthly.column, monthly.scope));
+    return next;
 }
 
 qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables)
@@ -159,11 +155,8 @@ VisitDraws visitDraws(const VisitTables &tables,
         yearly.alsoOver = tables.olderYearly;
         found.snoYear = int(draws.size());
         draws << yearly;
-        auto monthly = monthlySerial(tables.header, tables, fYear, visitDate);
-        if (!tables.olderMonthly.isEmpty())
-            monthly.alsoOver = {tables.olderMonthly};
         found.snoMonth = int(draws.size());
-        draws << monthly;
+        draws << monthlySerial(tables, fYear, visitDate);
     }
     if (yearlyRegNo) {
         found.regNo = int(draws.size());

@@ -49,6 +49,8 @@ private slots:
     void unknownRegistrationNumberIsToldAndTypingKept();
     void modifyKeepsYearAndDiscountAndMovesTheStay();
     void modifyKeepingTheBedMarksItOccupied();
+    void storedSalutationIsShownAndKeptAsStored_data();
+    void storedSalutationIsShownAndKeptAsStored();
     void browsingByIpdNumber();
     void pickFieldChoosesByTypingAndArrows();
     void printsTheStoredStayAndItsFinalBill();
@@ -391,6 +393,52 @@ void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
     control(form, u"txtAdmCode"_s)->setText(admin);
     control<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = ?"_s, {admin}), 1);
+}
+
+// A stay's salutation shows as it is stored, a blank one blank, and a modification that changes
+// nothing stores it again as it was, beside the sex it was stored with.
+void tst_frmIndoorPatient::storedSalutationIsShownAndKeptAsStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kept"); // Salutation|Sex after the modification
+
+    QTest::newRow("blank, a man") << QString() << u"M"_s << QString() << u"|M"_s;
+    QTest::newRow("blank, a woman") << QString() << u"F"_s << QString() << u"|F"_s;
+    QTest::newRow("Mr.") << u"Mr."_s << u"M"_s << u"Mr."_s << u"Mr.|M"_s;
+    QTest::newRow("Shri, past the first six") << u"Shri"_s << u"M"_s << u"Shri"_s << u"Shri|M"_s;
+    QTest::newRow("small letters") << u"smt."_s << u"F"_s << u"Smt."_s << u"Smt.|F"_s;
+    QTest::newRow("outside the list") << u"Prof."_s << u"M"_s << u"Prof."_s << u"Prof.|M"_s;
+}
+
+void tst_frmIndoorPatient::storedSalutationIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, sex);
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    const auto db = m_fixture->db();
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Salutation = ?, Sex = ?, Add1 = 'PUNE',"
+            u" AdmCondition = 'FEVER', ProvDiag = 'MALARIA' WHERE Code = '7'"_s,
+            {stored, sex});
+    RecordingHost host;
+    indoor::frmIndoorPatient form;
+    form.show();
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    QCOMPARE(control<QComboBox>(form, u"cboSalutation"_s)->currentText(), shown);
+    QCOMPARE(control<QComboBox>(form, u"cboSex"_s)->currentText(),
+             sex == u"F" ? u"Female"_s : u"Male"_s);
+
+    control<QPushButton>(form, u"cmdModify"_s)->click();
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    auto row = db::run(db, u"SELECT Salutation, Sex FROM Indoor WHERE Code = '7'"_s);
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toString() + u'|' + row.value(1).toString(), kept);
 }
 
 // A bed marked free while its patient lies in it is his again after a change that keeps it, so

@@ -46,6 +46,8 @@ private slots:
     void earlierYearsVisitIsModifiedInItsYear_data();
     void earlierYearsVisitIsModifiedInItsYear();
     void visitDeletedMeanwhileIsRefusedAndKept();
+    void storedSalutationIsShownAndKeptAsStored_data();
+    void storedSalutationIsShownAndKeptAsStored();
     void visitIsShownAfterTheServerRestarted();
     void labDeskKeepsTheLabTables();
     void loadingTwiceListsEachEntryOnce();
@@ -67,6 +69,8 @@ private slots:
     void receiptAfterTheSavePrintsWhatWasSaved();
     void orbelleDesk_data();
     void orbelleDesk();
+    void monthlySerialShownIsTheOneSaved_data();
+    void monthlySerialShownIsTheOneSaved();
     void referringDoctorKeys();
     void impossibleDateIsRefused();
     void registrationNumberOfAStoredVisit();
@@ -345,6 +349,52 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
+// A visit's salutation shows as it is stored, a blank one blank, without changing the sex shown;
+// a modification that changes nothing stores both again as they were, and the next new visit
+// proposes "Mrs." with a woman's sex from the eight salutations.
+void tst_frmOutDoorAll::storedSalutationIsShownAndKeptAsStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kept"); // Salutation|Sex after the modification
+
+    QTest::newRow("blank, a man") << QString() << u"Male"_s << QString() << u"|M"_s;
+    QTest::newRow("blank, a woman") << QString() << u"Female"_s << QString() << u"|F"_s;
+    QTest::newRow("Mr.") << u"Mr."_s << u"Male"_s << u"Mr."_s << u"Mr.|M"_s;
+    QTest::newRow("Smt.") << u"Smt."_s << u"Female"_s << u"Smt."_s << u"Smt.|F"_s;
+    QTest::newRow("outside the list") << u"Prof."_s << u"Male"_s << u"Prof."_s << u"Prof.|M"_s;
+}
+
+void tst_frmOutDoorAll::storedSalutationIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, sex);
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
+    visit.patient.salutation = stored;
+    visit.patient.sex = sex;
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, clerk);
+    Desk d;
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), shown);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), sex);
+
+    d.click(u"cmdModiy"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // no Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Salutation, Sex FROM OutDoor"_s), QStringList{kept});
+
+    d.startNewEntry();
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Mrs."_s);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Female"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->count(), 8);
 }
 
 // A desk left idle while the server restarted finds the connection gone at its first look-up:
@@ -864,6 +914,69 @@ void tst_frmOutDoorAll::orbelleDesk()
     QVERIFY(d.shown(u"cmdQuestionairry"_s));
     QVERIFY(d.shown(u"lblRegNoCC"_s));
     QVERIFY(!d.form.isLab());
+}
+
+void tst_frmOutDoorAll::monthlySerialShownIsTheOneSaved_data()
+{
+    QTest::addColumn<QString>("date");    // typed once the patient is taken; empty: today's
+    QTest::addColumn<QString>("monthly"); // shown, then stored
+    QTest::addColumn<QString>("next");    // shown for the next returning patient, today
+    QTest::newRow("on the working date") << QString() << u"3"_s << u"4"_s;
+    QTest::newRow("dated in the month before") << u"20052026"_s << u"2"_s << u"3"_s;
+}
+
+// Edition 15's desk with visits of two years and two months: a returning patient typed with the
+// year before is shown the monthly serial his save stores, counted in the month of the date the
+// visit is saved with within the working year, however the date was reached; the next returning
+// patient's box follows the visits saved.
+void tst_frmOutDoorAll::monthlySerialShownIsTheOneSaved()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, monthly);
+    QFETCH(QString, next);
+    support::Fixture fixture;
+    fixture.setEdition(15);
+    const auto saveOn = [](const QString &name, const QString &year, const QDate &day) {
+        outdoor::SaveStamp stamp = clerk;
+        stamp.currentYear = year;
+        outdoor::SaveOutDoorProcedure(
+            db::connection(), outdoor::plainTables(), samples::firstVisit(name, day), stamp);
+    };
+    saveOn(u"ASHA"_s, u"2025"_s, QDate(2025, 6, 10)); // serial 1 of 2025
+    for (const QString &name : {u"B"_s, u"C"_s, u"D"_s})
+        saveOn(name, u"2025"_s, QDate(2025, 6, 11)); // June 2025: monthly 1 to 4
+    saveOn(u"E"_s, u"2025"_s, QDate(2025, 5, 2));
+    saveOn(u"RAVI"_s, u"2026"_s, QDate(2026, 5, 20)); // serial 1 of 2026, May's only visit
+    saveOn(u"G"_s, u"2026"_s, QDate(2026, 6, 14));    // June 2026: monthly 1 and 2
+    saveOn(u"H"_s, u"2026"_s, QDate(2026, 6, 14));
+    workIn(u"2026"_s);
+    Desk d;
+    const auto returning = [&d](const QString &year, const QString &typedDate) {
+        d.box(u"txtNewSnoYear"_s)->setFocus();
+        support::KeyFlow flow;
+        flow.press(u"Tab"_s, u"txtOldYear"_s);
+        if (!year.isEmpty())
+            flow.type(year);
+        flow.press(u"Tab"_s, u"txtYear"_s).type(u"1"_s).press(u"Tab"_s, u"dtpDate"_s);
+        if (!typedDate.isEmpty())
+            flow.type(typedDate);
+        flow.press(u"Tab"_s, u"mskTime"_s);
+        return flow;
+    };
+    auto first = returning(u"2025"_s, date);
+    QVERIFY2(first.run(), qPrintable(first.failure()));
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), monthly);
+    d.addLine(u"DR. SEN"_s, 100, u"3"_s, 3);
+    fixture.messages().planAnswer(ui::Answer::No); // no Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SnoMonth, Name FROM OutDoor WHERE PatientCode = '9'"_s),
+             QStringList{monthly + u"|ASHA"_s});
+
+    auto second = returning({}, {});
+    QVERIFY2(second.run(), qPrintable(second.failure()));
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"RAVI"_s);
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), next);
 }
 
 // 31/02/2026 typed into the date stays as typed: leaving the box and saving are refused with a

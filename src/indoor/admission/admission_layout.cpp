@@ -472,7 +472,7 @@ const kit::FieldBinding<Admission> &patientFields()
             .bind(u"txtName"_s, &A::patient, &core::Patient::name)
             .bind(
                 u"cboSalutation"_s,
-                [](const A &a) { return QVariant(kit::getSalutation(a.patient.salutation)); },
+                [](const A &a) { return kit::storedText(a.patient.salutation); },
                 [](A &a, const QVariant &value) { a.patient.salutation = value.toString(); })
             .bind(u"txtFHName"_s, &A::patient, &core::Patient::fhName)
             .bind(u"txtAge"_s, &A::patient, &core::Patient::age)

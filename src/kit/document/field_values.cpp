@@ -1,6 +1,7 @@
 #include "field_values.h"
 
 #include <kit/data_combo.h>
+#include <kit/entry/choice_lists.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,6 +32,11 @@ int entryOf(const QComboBox *box, const QString &text)
 }
 
 } // namespace
+
+QVariant storedText(const QString &text)
+{
+    return QVariant::fromValue(StoredText{text});
+}
 
 QVariant fieldValue(const QWidget *control)
 {
@@ -71,7 +77,9 @@ void setFieldValue(QWidget *control, const QVariant &value)
         return;
     }
     if (auto *list = qobject_cast<QComboBox *>(control)) {
-        if (list->isEditable())
+        if (value.metaType() == QMetaType::fromType<StoredText>() && !list->isEditable())
+            showStoredText(list, value.value<StoredText>().text);
+        else if (list->isEditable())
             list->setEditText(value.toString());
         else if (value.typeId() == QMetaType::Int)
             list->setCurrentIndex(value.toInt());

@@ -34,6 +34,19 @@ int positionIn(const QStringList &items, const QString &text, qsizetype consider
     return 0;
 }
 
+// Marks the entry that shows a stored text the list does not hold.
+constexpr int storedOnlyRole = Qt::UserRole + 1;
+constexpr char storedOnlyWatched[] = "storedOnlyWatched";
+
+// Takes out the entries of stored texts other than the chosen one.
+void dropStoredOnly(QComboBox *box)
+{
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (i != box->currentIndex() && box->itemData(i, storedOnlyRole).toBool())
+            box->removeItem(i);
+    }
+}
+
 } // namespace
 
 void fillSex(QComboBox *box)
@@ -63,6 +76,24 @@ bool takeKnownEntry(QComboBox *box, bool onlyKnown)
     else if (onlyKnown)
         box->setCurrentText(QString());
     return known >= 0;
+}
+
+void showStoredText(QComboBox *box, const QString &stored)
+{
+    Q_ASSERT(box && !box->isEditable());
+    const QString text = stored.trimmed();
+    const int entry = text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString);
+    if (entry >= 0 || text.isEmpty()) {
+        box->setCurrentIndex(entry); // an entry of a stored text shown before leaves the list
+        return;
+    }
+    if (!box->property(storedOnlyWatched).toBool()) {
+        box->setProperty(storedOnlyWatched, true);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { dropStoredOnly(box); });
+    }
+    box->addItem(stored);
+    box->setItemData(box->count() - 1, true, storedOnlyRole);
+    box->setCurrentIndex(box->count() - 1);
 }
 
 void FillNumber(QComboBox *box, int start, int count)

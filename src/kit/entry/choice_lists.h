@@ -21,6 +21,11 @@ void FillNumber(QComboBox *box, int start, int count);
 // `onlyKnown`, when it is cleared.
 bool takeKnownEntry(QComboBox *box, bool onlyKnown);
 
+// A list without typing shows a stored text as it was stored: the entry equal to it (trimmed,
+// case ignored), no entry for a blank text, and any other text as an entry of its own that leaves
+// the list once another entry, or none, is chosen; so what is read back is what was stored.
+void showStoredText(QComboBox *box, const QString &stored);
+
 // Position of one of the first six salutations (trimmed, case ignored); 0 for any other text.
 int getSalutation(const QString &salutation);
 // "  W/O  ", "  D/O  ", "  S/O  " for Mrs., Miss., Master. and Mr.; "  S/D/W / O  " otherwise.

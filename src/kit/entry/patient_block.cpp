@@ -191,8 +191,7 @@ void PatientBlock::fillLists(const QSqlDatabase &db, const QStringList &addresse
 
 void PatientBlock::show(const core::Patient &patient)
 {
-    cboSalutation->setCurrentIndex(
-        std::max(entryOf(cboSalutation, patient.salutation.trimmed()), 0));
+    showStoredText(cboSalutation, patient.salutation);
     txtName->setText(patient.name);
     txtAge->setText(patient.age);
     const int period = entryOf(cboPeriod, patient.agePeriod);

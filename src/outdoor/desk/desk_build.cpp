@@ -1,6 +1,7 @@
 // The outdoor desk's controls: found in the frames the kit made, laid out, put in Tab order
 // and wired to their handlers.
 #include "charge_passes.h"
+#include "desk_steps.h"
 #include "frmOutDoorAll.h"
 
 #include <core/session/globals.h>
@@ -298,6 +299,11 @@ void frmOutDoorAll::connectEvents()
         m_wrongTime.clear();
     });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
+    // A new visit's monthly serial follows its date, looked at once the desk has done filling
+    // its boxes, so that a visit it shows keeps its own.
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] { monthlySerialFollowsDate(*this); });
+    });
     // The totals follow the discount as it is typed; leaving it checks it.
     connect(txtDiscount, &QLineEdit::textEdited, this, [this] { calculateTotal(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });

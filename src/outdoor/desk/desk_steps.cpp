@@ -4,6 +4,7 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/DocumentWindow.h>
 #include <outdoor/numbering_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -65,6 +66,14 @@ void showNextMonthlySerial(DeskHost &desk)
 {
     ui::guard(u"getMaxMonthlySlNo"_s,
               [&desk] { desk.controls().txtMonth->setText(nextMonthlySerial(desk)); });
+}
+
+void monthlySerialFollowsDate(DeskHost &desk)
+{
+    if (desk.formMode() != kit::DocumentWindow::NewEntry || desk.loadedVisit()
+        || desk.controls().txtMonth->text().trimmed().isEmpty())
+        return;
+    showNextMonthlySerial(desk);
 }
 
 } // namespace outdoor

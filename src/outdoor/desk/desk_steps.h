@@ -18,5 +18,8 @@ bool expectedSerialIsNext(DeskHost &desk);
 QString nextMonthlySerial(const DeskHost &desk);
 // The same shown in its box (the save draws its own); a failure is told.
 void showNextMonthlySerial(DeskHost &desk);
+// A new visit's monthly serial, once shown, follows the visit's date, whose month its save counts:
+// the box shows it again for the date now shown. A stored visit keeps its own.
+void monthlySerialFollowsDate(DeskHost &desk);
 
 } // namespace outdoor
