@@ -82,6 +82,7 @@ private slots:
     void incentiveSelectionClosesOnEscape();
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
+    void admissionFromTheBedMapKeepsTheKeysAfterAMessage();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
     void documentAfterAQuestionGivesTheKeysBack_data();
@@ -749,6 +750,67 @@ void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
                 return beds && beds->currentText() == u"GEN01";
             });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// From the bed map by keys: a free bed's Admit, a Reg. No. that names no visit and Tab, answered
+// in the real message box by Enter. The admission keeps the keys, not the bed map made first: the
+// box closes before the window has become active again, and the admission takes its mode and
+// moves its focus on meanwhile. Its own letter (Save) then reaches it and asks for the rest.
+void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
+            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
+            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    app::frmMdiMain &main = program.window();
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const auto letterOf = [&main](const QString &command) {
+        return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+    };
+    const auto admissionHasTheKeys = [&main] {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        return active && core::formName(active->widget()) == u"frmIndoorPatient"
+               && ui::isInside(QApplication::focusWidget(), active->widget());
+    };
+    const auto told = [](const QString &text) {
+        return [text] {
+            const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            return box && box->text() == text;
+        };
+    };
+    ui::setMessages(nullptr); // the real message box
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(letterOf(u"mnuViewBeds"_s), u"msgItem"_s)
+        .press(u"Down"_s, u"msgItem"_s) // the first room
+        .press(u"Return"_s)             // its first bed
+        .press(u"Return"_s)
+        .check(u"the bed's menu"_s, [] { return QApplication::activePopupWidget(); })
+        .press(letterOf(u"mnuDirecitAdmit"_s), u"txtRegNo"_s)
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the message"_s, told(u"Reg. No. 2 names no outdoor visit of 2026."_s))
+        .press(u"Return"_s)
+        .check(u"the admission has the keys"_s, admissionHasTheKeys)
+        .press(u"Alt+S"_s)
+        .check(u"its Save asks for the rest"_s,
+               [] {
+                   const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                   return box && box->text().startsWith(u"Cannot save"_s);
+               })
+        .press(u"Return"_s)
+        .check(u"the admission has the keys again"_s, admissionHasTheKeys);
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
 }
 
 void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore_data()
