@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/startup/startup.h>
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <kit/MasterForm.h>
 #include <platform/db/connection.h>
@@ -9,10 +10,14 @@
 #include <platform/ui/child_mnemonics.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/server_link.h>
+#include <support/started_program.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +41,9 @@ private slots:
     void openedWindowComesAboveTheRememberedViews_data();
     void openedWindowComesAboveTheRememberedViews();
     void ctrlF4ClosesAndF10GoesToTheMenus();
+    void bedMapIsListedByItsCaptionAndEscapeHidesIt_data();
+    void bedMapIsListedByItsCaptionAndEscapeHidesIt();
+    void setRoomClosesOnEscape();
     void windowOpenedWhileTheServerIsDownSaysSoOnce_data();
     void windowOpenedWhileTheServerIsDownSaysSoOnce();
 };
@@ -191,6 +199,88 @@ void tst_child_windows::ctrlF4ClosesAndF10GoesToTheMenus()
     QTest::keyClick(area, Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(!map->isVisible()); // hidden, kept for the next View > Beds
     QCOMPARE(area->subWindowList().size(), 2);
+}
+
+void tst_child_windows::bedMapIsListedByItsCaptionAndEscapeHidesIt_data()
+{
+    QTest::addColumn<int>("edition");
+    const QList<int> editions = core::editionNumbers();
+    for (const int edition : editions) {
+        if (!core::edition(edition).bedMapWindow.isEmpty())
+            QTest::addRow("%d", edition) << edition;
+    }
+}
+
+// The edition's bed map shown by View > Beds: the Window menu lists it by its caption, as it
+// lists every window shown, and Esc hides it as its "X" and Ctrl+F4 do; the menu lists it no more.
+void tst_child_windows::bedMapIsListedByItsCaptionAndEscapeHidesIt()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    const auto listed = [&main] {
+        QMenu *windows = main.menu(u"mnuWindow"_s);
+        emit windows->aboutToShow();
+        QStringList captions;
+        const auto entries = windows->actions();
+        for (const QAction *entry : entries) {
+            if (!entry->isSeparator() && entry->text() != u"&Cascade" && entry->text() != u"&Tile")
+                captions << entry->text();
+        }
+        return captions;
+    };
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const QString beds =
+        QKeySequence(ui::mnemonicKey(main.item(u"mnuViewBeds"_s)->text())).toString();
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(beds)
+        .check(u"the map shown with the keys"_s,
+               [map] { return map->isVisible() && ui::isInside(QApplication::focusWidget(), map); })
+        .check(u"the Window menu names it"_s,
+               [&listed] { return listed() == QStringList{u"Beds"_s}; })
+        .press(u"Escape"_s)
+        .check(u"the map hidden"_s, [map] { return !map->isVisible(); })
+        .check(u"the Window menu lists nothing"_s, [&listed] { return listed().isEmpty(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// File > Company Info > Set Room by keys: Esc closes the bed-occupancy window, as its Close
+// does, and the company information window has the keys again; Esc closes that too.
+void tst_child_windows::setRoomClosesOnEscape()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const auto modalIs = [](const QString &form) {
+        return [form] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == form
+                   && ui::isInside(QApplication::focusWidget(), modal);
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(QKeySequence::mnemonic(main.menu(u"mnuFile"_s)->title()).toString());
+    for (const QAction *entry : main.menu(u"mnuFile"_s)->actions()) {
+        if (entry->objectName() == u"mnuFileCompanyInfo")
+            break;
+        if (entry->isVisible() && !entry->isSeparator() && entry->isEnabled())
+            flow.press(u"Down"_s);
+    }
+    flow.press(u"Return"_s)
+        .check(u"Company Info"_s, modalIs(u"frmCompanyInformation"_s))
+        .press(u"Alt+E"_s, u"txtRoomName"_s)
+        .check(u"Set Room"_s, modalIs(u"frmSetRoom"_s))
+        .press(u"Escape"_s)
+        .check(u"Company Info again"_s, modalIs(u"frmCompanyInformation"_s))
+        .press(u"Escape"_s)
+        .check(u"no window left"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce_data()

@@ -77,11 +77,13 @@ private slots:
     void dateBoxIsLeftByOneTab();
     void shownVisitKeepsTheKeysInTheDesk_data();
     void shownVisitKeepsTheKeysInTheDesk();
+    void visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk();
     void cancelEmptiesTheDeskForTheNextVisit_data();
     void cancelEmptiesTheDeskForTheNextVisit();
     void incentiveSelectionClosesOnEscape();
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
+    void admissionFromTheBedMapKeepsTheKeysAfterAMessage();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
     void documentAfterAQuestionGivesTheKeysBack_data();
@@ -615,6 +617,95 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
+// Edition 10's desk in the main window, as a clerk meets it, by keys: the bed map in view, the
+// desk opened by Transactions > Out Door and left as it opens (not maximized), a visit saved with a
+// doctor's fee typed under the grid, "Print Bill" answered No in the real question box; then the
+// empty desk opened again, 1 and Enter past the old year: the visit shown, every box closed by the
+// view. The keys stay in the desk: Tab goes round its own controls, Alt+C is its Cancel, not
+// Contact Us, and, the visit shown once more, Alt+M its Modify, not the Master menu.
+void tst_keyboard::visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk()
+{
+    support::Fixture fixture;
+    // A new installation's first ward, with a room of one bed, which the bed map shows.
+    const auto db = fixture.db();
+    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
+            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
+            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    support::StartedProgram program(fixture, 10);
+    QVERIFY(program.started());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    app::frmMdiMain &main = program.window();
+    const auto letterOf = [&main](const QString &command) {
+        return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+    };
+    const auto menuOf = [&main](const QString &menu) {
+        return QKeySequence::mnemonic(main.menu(menu)->title()).toString();
+    };
+    const auto desk = [&main] {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        return active ? qobject_cast<kit::DocumentWindow *>(active->widget()) : nullptr;
+    };
+    const auto keysInTheDesk = [desk] {
+        const QWidget *focused = QApplication::focusWidget();
+        return desk() && !frameOf(desk())->isMaximized() && ui::isInside(focused, desk())
+               && focused->isEnabled() && (focused->focusPolicy() & Qt::TabFocus);
+    };
+    const auto shown = [desk, keysInTheDesk] {
+        return desk()->mode() == kit::DocumentWindow::View && desk()->isLoaded()
+               && desk()->findChild<QLineEdit *>(u"txtName"_s)->text() == u"RAVI"
+               && keysInTheDesk();
+    };
+    ui::setMessages(nullptr); // the real question box
+    support::KeyFlow flow;
+    flow.press(menuOf(u"mnuView"_s))
+        .press(letterOf(u"mnuViewBeds"_s))
+        .press(menuOf(u"mnuTransactions"_s))
+        .press(letterOf(u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
+        .check(u"the desk, not maximized"_s, keysInTheDesk)
+        .press(u"Tab"_s, u"txtOldYear"_s)
+        .pressUntil(u"Tab"_s, u"txtName"_s)
+        .type(u"ravi"_s)
+        .pressUntil(u"Tab"_s, u"cboAddress"_s)
+        .type(u"lake road"_s)
+        .pressUntil(u"Tab"_s, u"txtItemName"_s, 20)
+        .type(u"an"_s)
+        .press(u"Tab"_s, u"txtFees"_s)
+        .type(u"200"_s)
+        .press(u"Tab"_s, u"cmdAddDrInList"_s)
+        .press(u"Space"_s, u"txtItemName"_s)
+        .press(u"Alt+S"_s)
+        .check(u"Print Bill"_s,
+               [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })
+        .press(u"Alt+N"_s, u"txtNewSnoYear"_s)
+        .press(menuOf(u"mnuTransactions"_s))
+        .press(letterOf(u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
+        .type(u"1"_s)
+        .press(u"Return"_s, u"txtOldYear"_s)
+        .press(u"Return"_s)
+        .check(u"the visit shown, the keys in the desk"_s, shown);
+    for (int press = 0; press < 12; ++press)
+        flow.press(u"Tab"_s).check(u"Tab in the desk"_s, keysInTheDesk);
+    flow.press(u"Alt+C"_s, u"txtNewSnoYear"_s)
+        .check(
+            u"its Cancel took the letter"_s,
+            [desk, &main] { return !desk()->isLoaded() && !main.openedWindow(u"frmContactUs"_s); })
+        .type(u"1"_s)
+        .press(u"Return, Return"_s)
+        .check(u"the visit shown again"_s, shown)
+        .press(u"Alt+M"_s)
+        .check(u"its Modify took the letter"_s, [desk, &main] {
+            return desk()->mode() == kit::DocumentWindow::Modify && !main.menuBar()->activeAction()
+                   && !QApplication::activePopupWidget();
+        });
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
+}
+
 void tst_keyboard::cancelEmptiesTheDeskForTheNextVisit_data()
 {
     QTest::addColumn<int>("edition");
@@ -749,6 +840,67 @@ void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
                 return beds && beds->currentText() == u"GEN01";
             });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// From the bed map by keys: a free bed's Admit, a Reg. No. that names no visit and Tab, answered
+// in the real message box by Enter. The admission keeps the keys, not the bed map made first: the
+// box closes before the window has become active again, and the admission takes its mode and
+// moves its focus on meanwhile. Its own letter (Save) then reaches it and asks for the rest.
+void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
+            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
+            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    app::frmMdiMain &main = program.window();
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const auto letterOf = [&main](const QString &command) {
+        return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+    };
+    const auto admissionHasTheKeys = [&main] {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        return active && core::formName(active->widget()) == u"frmIndoorPatient"
+               && ui::isInside(QApplication::focusWidget(), active->widget());
+    };
+    const auto told = [](const QString &text) {
+        return [text] {
+            const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            return box && box->text() == text;
+        };
+    };
+    ui::setMessages(nullptr); // the real message box
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(letterOf(u"mnuViewBeds"_s), u"msgItem"_s)
+        .press(u"Down"_s, u"msgItem"_s) // the first room
+        .press(u"Return"_s)             // its first bed
+        .press(u"Return"_s)
+        .check(u"the bed's menu"_s, [] { return QApplication::activePopupWidget(); })
+        .press(letterOf(u"mnuDirecitAdmit"_s), u"txtRegNo"_s)
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the message"_s, told(u"Reg. No. 2 names no outdoor visit of 2026."_s))
+        .press(u"Return"_s)
+        .check(u"the admission has the keys"_s, admissionHasTheKeys)
+        .press(u"Alt+S"_s)
+        .check(u"its Save asks for the rest"_s,
+               [] {
+                   const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                   return box && box->text().startsWith(u"Cannot save"_s);
+               })
+        .press(u"Return"_s)
+        .check(u"the admission has the keys again"_s, admissionHasTheKeys);
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
 }
 
 void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore_data()

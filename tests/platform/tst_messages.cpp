@@ -5,8 +5,13 @@
 #include <support/registry.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -21,6 +26,8 @@ private slots:
     void errorBoxText();
     void guardReportsDatabaseErrors();
     void shortMessageShowsItsWholeCaption();
+    void closedBoxGivesTheKeysBackAtOnce_data();
+    void closedBoxGivesTheKeysBackAtOnce();
 };
 
 void tst_messages::scriptedServiceRecordsAndAnswers()
@@ -77,6 +84,66 @@ void tst_messages::shortMessageShowsItsWholeCaption()
     boxes.show(u"Saved"_s, u"Hospital"_s, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok);
     QVERIFY(needed > 0);
     QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_s.arg(width).arg(needed)));
+}
+
+void tst_messages::closedBoxGivesTheKeysBackAtOnce_data()
+{
+    QTest::addColumn<bool>("asEntered"); // the box shown as the second box takes the focus
+    QTest::newRow("from a button") << false;
+    QTest::newRow("as a box takes the focus") << true;
+}
+
+// A real box closed: the window that showed it is the active one again before the code after the
+// box goes on, its control that had the keys has them, and a focus moved right after moves.
+void tst_messages::closedBoxGivesTheKeysBackAtOnce()
+{
+    QFETCH(bool, asEntered);
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *second = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    ui::QtMessages boxes;
+    const auto answered = [this] {
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    bool back = false; // the window active, the control with the keys as the box returned
+    bool moved = false;
+    const auto tell = [&] {
+        answered();
+        boxes.show(u"No visit"_s, {}, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok);
+        back = QApplication::activeWindow() == &window && QApplication::focusWidget() == second;
+        first->setFocus();
+        moved = QApplication::focusWidget() == first;
+    };
+    struct Entered final : QObject
+    {
+        std::function<void()> told;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn && told)
+                std::exchange(told, {})();
+            return false;
+        }
+    } entered;
+    if (asEntered) {
+        entered.told = tell;
+        second->installEventFilter(&entered);
+        QTest::keyClick(first, Qt::Key_Tab);
+    } else {
+        second->setFocus();
+        tell();
+    }
+    QVERIFY(back);
+    QVERIFY(moved);
 }
 
 void tst_messages::guardReportsDatabaseErrors()

@@ -8,6 +8,7 @@
 #include <core/session/globals.h>
 #include <core/session/view_switches.h>
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -161,6 +162,9 @@ BedMapWindow::BedMapWindow(QWidget *parent)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(background);
     setMouseTracking(true);
+    // The Window menu lists the map by the command that shows it; Esc hides it as its "X" does.
+    setWindowTitle(tr("Beds"));
+    ui::closeOnEscape(this, [this] { cmdVisible_Click(); });
     connect(&core::bedEvents(), &core::BedEvents::bedsChanged, this, [this] { bedsChanged(); });
 }
 

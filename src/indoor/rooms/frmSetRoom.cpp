@@ -42,6 +42,7 @@ frmSetRoom::frmSetRoom(QWidget *parent)
     connect(cmdMakeFull, &QPushButton::clicked, this, [this] { setFull(true); });
     connect(cmdMakeEmpty, &QPushButton::clicked, this, [this] { setFull(false); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
+    ui::closeOnEscape(this, [this] { cmdClose->click(); });
 }
 
 // Every visible bed of every room, free or occupied, by name.

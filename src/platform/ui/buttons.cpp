@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace platform::ui {
@@ -41,6 +42,13 @@ QWidget *okCancelRow(QPushButton *ok, QPushButton *cancel)
     row->addButton(ok, QDialogButtonBox::AcceptRole);
     row->addButton(cancel, QDialogButtonBox::RejectRole);
     return row;
+}
+
+void closeOnEscape(QWidget *window, const std::function<void()> &close)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, close);
 }
 
 } // namespace platform::ui

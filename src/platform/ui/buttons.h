@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStyle>
 
+#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -24,5 +25,9 @@ QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons);
 // The OK and Cancel row of a dialog: the standard icons, OK the default button. The row only
 // lays the buttons out; the dialog connects their clicks.
 QWidget *okCancelRow(QPushButton *ok, QPushButton *cancel);
+
+// Esc in the window, whichever of its controls has the keys, runs `close`, as it presses the
+// cancel button of a dialog; a control that answers Esc itself (an open list) keeps it.
+void closeOnEscape(QWidget *window, const std::function<void()> &close);
 
 } // namespace platform::ui
