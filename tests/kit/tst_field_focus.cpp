@@ -116,6 +116,10 @@ void tst_field_focus::focusStaysInTheWindowThroughAChange_data()
     QTest::newRow("closed and opened again: the box itself, unannounced")
         << u"hide and show"_s << u"txtSecond"_s;
     QTest::newRow("the focus the change moves stays") << u"move"_s << u"cmdCancel"_s;
+    // The window system had made no window of the program active at that moment (a box just
+    // closed, a list just folded): the window's keys are its own again once it is active.
+    QTest::newRow("closed while the main window was not active: the next one of the window")
+        << u"disable while inactive"_s << u"txtFirst"_s;
 }
 
 // The window stands in a main window with a box after it, as a document window in the work
@@ -138,8 +142,14 @@ void tst_field_focus::focusStaysInTheWindowThroughAChange()
     QVERIFY(QTest::qWaitForWindowActive(&main));
     window->second->setFocus(Qt::TabFocusReason);
     QCOMPARE(entered, 1);
+    QWidget other;
+    if (change == u"disable while inactive") {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!QApplication::focusWidget() || !main.isAncestorOf(QApplication::focusWidget()));
+    }
     kit::keepFocusThrough(window, [&] {
-        if (change == u"disable") {
+        if (change.startsWith(u"disable"_s)) {
             window->second->setEnabled(false);
             window->cancel->setEnabled(false);
         } else if (change == u"hide and show") {
@@ -152,6 +162,12 @@ void tst_field_focus::focusStaysInTheWindowThroughAChange()
             window->cancel->setFocus();
         }
     });
+    if (change == u"disable while inactive") {
+        other.hide();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+    }
+    QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(entered, 1);
 }

@@ -124,14 +124,14 @@ void FieldFocus::left(QWidget *field)
 
 void keepFocusThrough(QWidget *window, const std::function<void()> &change)
 {
-    QPointer<QWidget> focused = QApplication::focusWidget();
+    QPointer<QWidget> focused = keysOf(window);
     if (focused && !window->isAncestorOf(focused))
         focused = nullptr;
     change();
     const auto open = [](const QWidget *control) {
         return control->isVisible() && control->isEnabled();
     };
-    const QWidget *now = QApplication::focusWidget();
+    const QWidget *now = keysOf(window);
     // A control of the window that can hold it has the focus: the one that had it, or where the
     // change put it. A control the change hid or disabled may still hold it.
     if (!focused || (now && window->isAncestorOf(now) && open(now)))

@@ -95,12 +95,20 @@ void focusNextFrom(QWidget *from, QWidget *form)
     }
 }
 
+QWidget *keysOf(const QWidget *window)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        return focused;
+    return window->window()->focusWidget();
+}
+
 void disableKeepingFocus(QWidget *part, QWidget *form)
 {
-    QWidget *held = QApplication::focusWidget();
+    QWidget *held = keysOf(form);
     const bool inside = held && (held == part || part->isAncestorOf(held));
     part->setEnabled(false);
-    if (inside && !QApplication::focusWidget())
+    const QWidget *now = keysOf(form);
+    if (inside && (!now || !form->isAncestorOf(now)))
         focusNextFrom(held, form);
 }
 

@@ -23,6 +23,11 @@ void chainTabOrder(const QList<QWidget *> &controls);
 // can take it now; nothing when none can. For a focus that a disabled or hidden part lost.
 void focusNextFrom(QWidget *from, QWidget *form);
 
+// The control that has the keys of the window's main window: the one with the focus, or, while
+// the window system has made no window of the program active (a box just closed), the one the
+// main window gives the keys to once it is active again.
+QWidget *keysOf(const QWidget *window);
+
 // Disables a part of the form; the focus inside it goes on to the next control of the form
 // instead of leaving the window.
 void disableKeepingFocus(QWidget *part, QWidget *form);
