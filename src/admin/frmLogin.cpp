@@ -39,6 +39,9 @@ frmLogin::frmLogin(QWidget *parent)
     kit::setUpLoginBox(txtPassword, true);
 
     auto layout = new QFormLayout(this);
+    // The window keeps the size that shows everything: made smaller, the wrapped hint would take
+    // more lines than the height left to it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lblFirstLogin->setWordWrap(true);
     layout->addRow(lblFirstLogin);
     layout->addRow(tr("User Name:"), txtUserName);
@@ -84,6 +87,8 @@ void frmLogin::cmdOK_Click()
         result =
             logIn(db::connection(), txtUserName->text(), password, chkAnyUserLoggedIn->isChecked());
     });
+    if (checked && result.outcome == LoginOutcome::AlreadyLoggedIn)
+        txtPassword->setText(password); // for OK again once the box is unticked
     wipe(password);
     if (!checked)
         return; // the error box was shown; the dialog stays open for another try
@@ -97,8 +102,10 @@ void frmLogin::cmdOK_Click()
         return;
     case LoginOutcome::AlreadyLoggedIn:
         refuse(alreadyLoggedText() + u'\n'
-                   + tr("If the program was closed without File > Exit (a crash, a power cut), "
-                        "untick \"Any user already logged in\" and press OK again."),
+                   + tr("The user may be working at another workstation: leave the program there "
+                        "with File > Exit first. If the program was closed without File > Exit "
+                        "(a crash, a power cut), untick \"Any user already logged in\" and press "
+                        "OK again: the password typed is kept."),
                txtPassword);
         return;
     case LoginOutcome::WorkingElsewhere:

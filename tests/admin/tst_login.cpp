@@ -8,10 +8,14 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,8 +30,9 @@ namespace {
 const QString alreadyLogged = u"This user already logged, \ntry again with different user!"_s;
 const QString untickTheBox =
     alreadyLogged
-    + u"\nIf the program was closed without File > Exit (a crash, a power cut), untick \"Any user "
-      u"already logged in\" and press OK again."_s;
+    + u"\nThe user may be working at another workstation: leave the program there with File > "
+      u"Exit first. If the program was closed without File > Exit (a crash, a power cut), untick "
+      u"\"Any user already logged in\" and press OK again: the password typed is kept."_s;
 const QString workingElsewhere =
     alreadyLogged
     + u"\nThe user is working at another workstation, which is still connected to the database: "
@@ -147,6 +152,8 @@ private slots:
     void untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning();
     void userAtARunningWorkstationIsRefusedAtASecond();
     void programClosedWithoutExitIsToldToUntickTheBox();
+    void untickingAfterTheRefusalKeepsThePassword();
+    void firstLoginHintShowsWhole();
     void plainPasswordIsHashedAtLogin();
     void logoutClearsTheFlag();
     void boxesDropSpacesAndTakeTwelveCharacters();
@@ -360,6 +367,58 @@ void tst_login::programClosedWithoutExitIsToldToUntickTheBox()
     typeLogin(login, u"ADMIN"_s, u"ADMIN"_s, false);
     QVERIFY(login.OK);
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
+}
+
+// By the keys alone: the refusal of a marked user leaves the password typed in its box, so that
+// unticking the box and pressing OK again, as the refusal says, lets the user in.
+void tst_login::untickingAfterTheRefusalKeepsThePassword()
+{
+    support::Fixture fixture;
+    addStaff(fixture);
+    fixture.loginAs(QString(), QString());
+    admin::frmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QVERIFY(login.findChild<QCheckBox *>(u"chkAnyUserLoggedIn"_s)->isChecked());
+    support::KeyFlow flow;
+    flow.type(u"CLERK"_s, u"txtUserName"_s)
+        .press(u"Tab"_s, u"txtPassword"_s)
+        .type(u"CLERK"_s)
+        .press(u"Return"_s, u"txtPassword"_s)
+        .check(u"refused, the password kept"_s,
+               [&] {
+                   return fixture.messages().texts() == QStringList{untickTheBox}
+                          && login.findChild<QLineEdit *>(u"txtPassword"_s)->text() == u"CLERK"_s;
+               })
+        .press(u"Tab"_s, u"chkAnyUserLoggedIn"_s)
+        .press(u"Space"_s)
+        .press(u"Return"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{untickTheBox});
+    QVERIFY(login.OK);
+    QCOMPARE(core::globals().gstrUserCode, u"1"_s);
+    QCOMPARE(login.findChild<QLineEdit *>(u"txtPassword"_s)->text(), QString());
+}
+
+// The hint of a new installation's first login shows whole, every line of it within the label,
+// also at the smallest size the window takes.
+void tst_login::firstLoginHintShowsWhole()
+{
+    support::Fixture fixture;
+    admin::frmLogin login;
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    const auto *hint = login.findChild<QLabel *>(u"lblFirstLogin"_s);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             u"First login: user name ADMIN, password ADMIN. A new password is asked for next."_s);
+    // As small as the window lets itself be made, by the clerk or a window manager.
+    login.resize(login.minimumSize());
+    const QRect room = hint->contentsRect();
+    QVERIFY2(hint->heightForWidth(room.width()) <= room.height(),
+             qPrintable(u"%1 px wanted, %2 px given"_s.arg(hint->heightForWidth(room.width()))
+                            .arg(room.height())));
 }
 
 void tst_login::plainPasswordIsHashedAtLogin()
