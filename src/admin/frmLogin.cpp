@@ -87,8 +87,10 @@ void frmLogin::cmdOK_Click()
         result =
             logIn(db::connection(), txtUserName->text(), password, chkAnyUserLoggedIn->isChecked());
     });
-    if (checked && result.outcome == LoginOutcome::AlreadyLoggedIn)
-        txtPassword->setText(password); // for OK again once the box is unticked
+    // A refusal keeps what was typed: OK again once the box is unticked, or the other
+    // workstation has ended, needs no typing; the box selects it whole for typing over.
+    if (!checked || result.outcome != LoginOutcome::Accepted)
+        txtPassword->setText(password);
     wipe(password);
     if (!checked)
         return; // the error box was shown; the dialog stays open for another try

@@ -175,6 +175,7 @@ void tst_login::checksNameAndPassword()
         QCOMPARE(core::globals().gstrUserCode, QString());
         QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 0);
         QCOMPARE(login.focusWidget()->objectName(), focus);
+        QCOMPARE(login.findChild<QLineEdit *>(u"txtPassword"_s)->text(), password);
     }
 }
 
