@@ -39,6 +39,9 @@ frmLogin::frmLogin(QWidget *parent)
     kit::setUpLoginBox(txtPassword, true);
 
     auto layout = new QFormLayout(this);
+    // The window keeps the size that shows everything: made smaller, the wrapped hint would take
+    // more lines than the height left to it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lblFirstLogin->setWordWrap(true);
     layout->addRow(lblFirstLogin);
     layout->addRow(tr("User Name:"), txtUserName);
@@ -84,6 +87,10 @@ void frmLogin::cmdOK_Click()
         result =
             logIn(db::connection(), txtUserName->text(), password, chkAnyUserLoggedIn->isChecked());
     });
+    // A refusal keeps what was typed: OK again once the box is unticked, or the other
+    // workstation has ended, needs no typing; the box selects it whole for typing over.
+    if (!checked || result.outcome != LoginOutcome::Accepted)
+        txtPassword->setText(password);
     wipe(password);
     if (!checked)
         return; // the error box was shown; the dialog stays open for another try
@@ -97,8 +104,10 @@ void frmLogin::cmdOK_Click()
         return;
     case LoginOutcome::AlreadyLoggedIn:
         refuse(alreadyLoggedText() + u'\n'
-                   + tr("If the program was closed without File > Exit (a crash, a power cut), "
-                        "untick \"Any user already logged in\" and press OK again."),
+                   + tr("The user may be working at another workstation: leave the program there "
+                        "with File > Exit first. If the program was closed without File > Exit "
+                        "(a crash, a power cut), untick \"Any user already logged in\" and press "
+                        "OK again: the password typed is kept."),
                txtPassword);
         return;
     case LoginOutcome::WorkingElsewhere:

@@ -4,6 +4,7 @@
 #include <app/startup/database_upgrade.h>
 #include <clinical/tables.h>
 #include <core/registry/editions.h>
+#include <core/session/login.h>
 #include <core/session/seed.h>
 #include <core/tables.h>
 #include <indoor/tables.h>
@@ -59,6 +60,7 @@ bool prepareDatabase(const QSqlDatabase &db, int newEdition, bool *upgradePendin
 bool openDatabase(const platform::db::Config &config, int newEdition)
 {
     declareAllTables();
+    platform::db::setReopenedHandler(core::keepLoginMark);
     QSqlDatabase connection;
     for (int attempt = 1; !connection.isOpen(); ++attempt) {
         try {

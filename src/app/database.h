@@ -26,8 +26,9 @@ bool prepareDatabase(const QSqlDatabase &db,
 // it opens (a connection that does not open at once gets one more try), then what is missing
 // created; a database made by an earlier version is first brought up to date (see
 // bringUpToDate), and one whose tables another workstation is making or upgrading at that moment
-// is waited for in the same way. Returns true for a new database. Throws db::Error when it
-// cannot be opened or brought up to date.
+// is waited for in the same way. From then on the connection, whenever it is opened again after
+// it was lost, keeps the logged-in user's flag (core::keepLoginMark). Returns true for a new
+// database. Throws db::Error when it cannot be opened or brought up to date.
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

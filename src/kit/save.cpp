@@ -34,7 +34,7 @@ bool writeWith(const QString &procedure,
             return false;
         if (error.isRefusedValue())
             platform::ui::messages().warning(error.description());
-        else if (!platform::ui::tellConnectionFailure(error, procedure, unreachableNote)
+        else if (!platform::ui::tellConnectionFailure(error, unreachableNote)
                  && (!told || !told(error)))
             show(procedure, error.number(), error.description());
     } catch (const std::exception &error) {

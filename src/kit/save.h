@@ -27,7 +27,8 @@ namespace kit {
 //
 // A lost connection to the database server is told before `told` sees anything, and once
 // within guarded steps (platform::ui::GuardedSteps; the write does not run when a step before it
-// lost the connection); a server out of reach in the program's words, with unsavedNote().
+// lost the connection), in the program's words alone, with no procedure; a server out of reach
+// with unsavedNote().
 bool saveWith(const QString &procedure,
               const std::function<void()> &write,
               const std::function<bool(const platform::Error &)> &told = {});

@@ -3,8 +3,10 @@
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +91,7 @@ private slots:
     void failedSaveStoresNothingAndKeepsTheTicks();
     void modifyNeedsTheEditRightOnTheEditor();
     void escapeInTheFindBoxCancelsOrCloses();
+    void rightsAreTickedByTheKeys();
 };
 
 void tst_frmUserRights::listsUsersButTheBuiltInOne()
@@ -284,6 +287,49 @@ void tst_frmUserRights::escapeInTheFindBoxCancelsOrCloses()
     QTest::keyClick(find, Qt::Key_Escape);
     QCOMPARE(find->text(), u"Z"_s); // Esc is no letter to find
     QVERIFY(!editor.window->isVisible());
+}
+
+// By the keys alone: the arrow keys reach a right (Shift with them takes a block), Tab goes on from
+// the list of rights to Select, Unselect, All and None, and Space presses them.
+void tst_frmUserRights::rightsAreTickedByTheKeys()
+{
+    support::Fixture fixture;
+    Editor editor(fixture);
+    QApplication::setActiveWindow(editor.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    QCOMPARE(editor.grid->TextMatrix(1, frmUserRights::colCode), u"F1"_s); // no Del
+    QCOMPARE(editor.grid->TextMatrix(2, frmUserRights::colCode), u"F2"_s); // no Add, no Del
+    const auto marks = [&editor](const QString &code, const QString &expected) {
+        return [&editor, code, expected] { return editor.marks(code) == expected; };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"msgRights"_s)
+        .press(u"Right, Right"_s) // the View cell of the first command
+        .press(u"Shift+Right"_s)
+        .pressUntil(u"Tab"_s, u"cmdSelect"_s)
+        .press(u"Space"_s)
+        .check(u"View and Add of File > User ticked"_s, marks(u"F1"_s, u"vv.x"_s))
+        .pressUntil(u"Tab"_s, u"msgRights"_s)
+        .press(u"Down, Left, Shift+Right"_s) // View and Add of the second command
+        .pressUntil(u"Tab"_s, u"cmdAll"_s)
+        .press(u"Space"_s)
+        .check(u"All ticked"_s, marks(u"F2"_s, u"vxvx"_s))
+        .pressUntil(u"Tab"_s, u"cmdUnselect"_s)
+        .press(u"Space"_s)
+        .check(u"the block cleared"_s, marks(u"F2"_s, u".xvx"_s))
+        .pressUntil(u"Tab"_s, u"cmdNone"_s)
+        .press(u"Space"_s)
+        .check(u"None cleared"_s, marks(u"F1"_s, u"...x"_s))
+        .press(u"Shift+Tab"_s, u"cmdAll"_s)
+        .press(u"Space"_s)
+        .press(u"Alt+S"_s)
+        .check(u"back in view"_s,
+               [&editor] { return editor.window->windowTitle() == u"User Rights -View"_s; })
+        .press(u"Alt+C"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(core::readUserRights(fixture.db(), u"7"_s).value(u"F1"_s),
+             (FacilityRights{true, true, true, false}));
 }
 
 HOSPITAL_TEST(tst_frmUserRights)

@@ -8,10 +8,15 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/widgets.h>
+#include <support/workstation.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,8 +31,9 @@ namespace {
 const QString alreadyLogged = u"This user already logged, \ntry again with different user!"_s;
 const QString untickTheBox =
     alreadyLogged
-    + u"\nIf the program was closed without File > Exit (a crash, a power cut), untick \"Any user "
-      u"already logged in\" and press OK again."_s;
+    + u"\nThe user may be working at another workstation: leave the program there with File > "
+      u"Exit first. If the program was closed without File > Exit (a crash, a power cut), untick "
+      u"\"Any user already logged in\" and press OK again: the password typed is kept."_s;
 const QString workingElsewhere =
     alreadyLogged
     + u"\nThe user is working at another workstation, which is still connected to the database: "
@@ -75,55 +81,8 @@ void flagAt(const support::Fixture &fixture, const QString &code, const QString 
             {run, code});
 }
 
-// The program of another workstation, connected to the PostgreSQL server under its run's name
-// (nothing on SQLite, which knows no connections).
-class OtherWorkstation
-{
-public:
-    OtherWorkstation(const db::Config &config, const QString &run)
-        : m_name(u"workstation-"_s + run)
-        , m_run(run)
-    {
-        auto db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
-        db.setHostName(config.host);
-        db.setPort(config.port);
-        db.setDatabaseName(config.database);
-        db.setUserName(config.user);
-        db.setPassword(config.password);
-        db.setConnectOptions(u"application_name="_s + run);
-        m_open = db.open();
-    }
-    ~OtherWorkstation() { stop(); }
-    OtherWorkstation(const OtherWorkstation &) = delete;
-    OtherWorkstation &operator=(const OtherWorkstation &) = delete;
-    bool isOpen() const { return m_open; }
-    // Its connection ends (the program ended, or a server restart or a broken network cut it).
-    void stop()
-    {
-        if (!m_open)
-            return;
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-        m_open = false;
-    }
-    // Whether the server still counts the workstation's session.
-    bool seen(const QSqlDatabase &db) const
-    {
-        return db::scalar(db,
-                          u"SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = ?"_s,
-                          {m_run})
-                   ->toInt()
-               > 0;
-    }
-
-private:
-    QString m_name;
-    QString m_run;
-    bool m_open = false;
-};
-
 // Starts the other workstation on PostgreSQL.
-void startWorkstation(std::optional<OtherWorkstation> &other,
+void startWorkstation(std::optional<support::OtherWorkstation> &other,
                       const support::Fixture &fixture,
                       const QString &run)
 {
@@ -147,6 +106,10 @@ private slots:
     void untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning();
     void userAtARunningWorkstationIsRefusedAtASecond();
     void programClosedWithoutExitIsToldToUntickTheBox();
+    void loginMarkComesBackWithTheConnection_data();
+    void loginMarkComesBackWithTheConnection();
+    void untickingAfterTheRefusalKeepsThePassword();
+    void firstLoginHintShowsWhole();
     void plainPasswordIsHashedAtLogin();
     void logoutClearsTheFlag();
     void boxesDropSpacesAndTakeTwelveCharacters();
@@ -212,6 +175,7 @@ void tst_login::checksNameAndPassword()
         QCOMPARE(core::globals().gstrUserCode, QString());
         QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 0);
         QCOMPARE(login.focusWidget()->objectName(), focus);
+        QCOMPARE(login.findChild<QLineEdit *>(u"txtPassword"_s)->text(), password);
     }
 }
 
@@ -284,7 +248,7 @@ void tst_login::untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning()
     flagAt(fixture, u"3"_s, u"hospital-deskb"_s);
     const QString path = QDir(fixture.folder()).filePath(u"backup.db"_s);
     db::writeBackup(fixture.db(), path);
-    std::optional<OtherWorkstation> deskB;
+    std::optional<support::OtherWorkstation> deskB;
     startWorkstation(deskB, fixture, u"hospital-deskb"_s);
     QVERIFY(!deskB || deskB->isOpen());
 
@@ -315,7 +279,7 @@ void tst_login::userAtARunningWorkstationIsRefusedAtASecond()
     fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
     fixture.loginAs(QString(), QString());
     flagAt(fixture, u"2"_s, u"hospital-deska"_s);
-    std::optional<OtherWorkstation> deskA;
+    std::optional<support::OtherWorkstation> deskA;
     startWorkstation(deskA, fixture, u"hospital-deska"_s);
 
     if (deskA) {
@@ -360,6 +324,128 @@ void tst_login::programClosedWithoutExitIsToldToUntickTheBox()
     typeLogin(login, u"ADMIN"_s, u"ADMIN"_s, false);
     QVERIFY(login.OK);
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
+}
+
+// By the keys alone: the refusal of a marked user leaves the password typed in its box, so that
+// unticking the box and pressing OK again, as the refusal says, lets the user in.
+void tst_login::untickingAfterTheRefusalKeepsThePassword()
+{
+    support::Fixture fixture;
+    addStaff(fixture);
+    fixture.loginAs(QString(), QString());
+    admin::frmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QVERIFY(login.findChild<QCheckBox *>(u"chkAnyUserLoggedIn"_s)->isChecked());
+    support::KeyFlow flow;
+    flow.type(u"CLERK"_s, u"txtUserName"_s)
+        .press(u"Tab"_s, u"txtPassword"_s)
+        .type(u"CLERK"_s)
+        .press(u"Return"_s, u"txtPassword"_s)
+        .check(u"refused, the password kept"_s,
+               [&] {
+                   return fixture.messages().texts() == QStringList{untickTheBox}
+                          && login.findChild<QLineEdit *>(u"txtPassword"_s)->text() == u"CLERK"_s;
+               })
+        .press(u"Tab"_s, u"chkAnyUserLoggedIn"_s)
+        .press(u"Space"_s)
+        .press(u"Return"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{untickTheBox});
+    QVERIFY(login.OK);
+    QCOMPARE(core::globals().gstrUserCode, u"1"_s);
+    QCOMPARE(login.findChild<QLineEdit *>(u"txtPassword"_s)->text(), QString());
+}
+
+// The hint of a new installation's first login shows whole, every line of it within the label,
+// also at the smallest size the window takes.
+void tst_login::firstLoginHintShowsWhole()
+{
+    support::Fixture fixture;
+    admin::frmLogin login;
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    const auto *hint = login.findChild<QLabel *>(u"lblFirstLogin"_s);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             u"First login: user name ADMIN, password ADMIN. A new password is asked for next."_s);
+    // As small as the window lets itself be made, by the clerk or a window manager.
+    login.resize(login.minimumSize());
+    const QRect room = hint->contentsRect();
+    QVERIFY2(hint->heightForWidth(room.width()) <= room.height(),
+             qPrintable(u"%1 px wanted, %2 px given"_s.arg(hint->heightForWidth(room.width()))
+                            .arg(room.height())));
+}
+
+void tst_login::loginMarkComesBackWithTheConnection_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what became of the user's mark while cut off
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("cleared by a login with the box unticked") << u"cleared"_s << true;
+    QTest::newRow("left by a workstation that stopped") << u"stopped"_s << true;
+    QTest::newRow("taken by the user at a running workstation") << u"taken"_s << false;
+}
+
+// A server restart cuts this workstation's connection while its user is logged in; until its next
+// operation opens the connection again, it counts as gone. Opened again, the connection puts the
+// user's mark back, for this run, where it was cleared or left by a workstation no longer running,
+// so that a restore at another workstation is refused after a second restart, nobody having
+// unticked anything. Where the user logged in at a running workstation meanwhile, that login
+// stands, and this workstation does nothing more as the user (it is told once, elsewhere).
+void tst_login::loginMarkComesBackWithTheConnection()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, kept);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to restart, and no connection to lose");
+    support::Fixture fixture;
+    fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
+    fixture.addUser(u"3"_s, u"DESK CLERK"_s, u"CLERKB"_s, u"Desk3x"_s);
+    const QString backup = QDir(fixture.folder()).filePath(u"backup.db"_s);
+    db::writeBackup(fixture.db(), backup);
+    QCOMPARE(core::logIn(fixture.db(), u"CLERKB"_s, u"Desk3x"_s, true).outcome,
+             core::LoginOutcome::Accepted);
+    support::OtherWorkstation deskA(fixture.config(), u"hospital-deska"_s);
+    QVERIFY(deskA.isOpen());
+    const auto markOf = [&deskA] {
+        auto row =
+            db::run(deskA.db(), u"SELECT LoggedIn, LoginRun FROM \"User\" WHERE Code = '3'"_s);
+        return row.next() ? row.value(0).toString() + u' ' + row.value(1).toString() : QString();
+    };
+
+    // A server restart cuts this workstation's connection; meanwhile its user's mark is cleared
+    // by a login at A with the box unticked (which counted this workstation as gone), left by a
+    // workstation that stopped since, or taken by the user's own login at A.
+    fixture.endServerSide(fixture.db());
+    const QString markMeanwhile = meanwhile == u"cleared"   ? u"LoggedIn = 0"_s
+                                  : meanwhile == u"stopped" ? u"LoginRun = 'hospital-stopped'"_s
+                                                            : u"LoginRun = 'hospital-deska'"_s;
+    db::run(deskA.db(), u"UPDATE \"User\" SET "_s + markMeanwhile + u" WHERE Code = '3'"_s);
+    QVERIFY(markOf() != u"1 "_s + db::runName());
+
+    // This workstation's next operation.
+    const auto lookUp = [] { db::scalar(db::connection(), u"SELECT COUNT(*) FROM Doctor"_s); };
+    if (!kept) {
+        const QString told = u"DESK CLERK logged in at another workstation while the database "
+                             u"server was out of reach; a user works at one workstation at a "
+                             u"time. Log in again."_s;
+        QCOMPARE(support::refusalOf(lookUp), told);
+        QCOMPARE(support::refusalOf(lookUp), told); // and every operation after it
+        core::logOut(fixture.db());
+        QCOMPARE(markOf(), u"1 hospital-deska"_s);
+        return;
+    }
+    QCOMPARE(support::refusalOf(lookUp), QString());
+    QCOMPARE(markOf(), u"1 "_s + db::runName());
+
+    // A second restart, then a restore at A (here on a connection of this run, which the restore
+    // does not count as another workstation's).
+    fixture.endServerSide(fixture.db());
+    deskA.stop();
+    const QSqlDatabase restoring = fixture.openSecond(u"restoring"_s);
+    QTRY_VERIFY(!deskA.seen(restoring));
+    QCOMPARE(core::restoreDatabase(restoring, backup, u"2"_s), core::RestoreResult::OthersLoggedIn);
 }
 
 void tst_login::plainPasswordIsHashedAtLogin()

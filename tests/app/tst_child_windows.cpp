@@ -292,11 +292,14 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce_data()
         << u"mnuTransactionsExpense"_s << u"frmExpense"_s << u"txtNo=1"_s;
     QTest::newRow("outdoor desk") << u"mnuTransactionsOutDoor"_s << u"frmOutDoorAll"_s << QString();
     QTest::newRow("doctor master") << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString();
+    QTest::newRow("income voucher")
+        << u"mnuTransactionsIncome"_s << u"frmExpense"_s << u"txtNo=1"_s;
 }
 
 // A window opened from its menu while the server cannot be reached says so once, at the first
-// of its steps that finds it so, in the program's words, and does not open: the steps after it
-// do not run. Once the server is back, the window opens as ever, with its number.
+// of its steps that finds it so, in the program's words alone (no error number, no procedure),
+// and does not open: the steps after it do not run. Once the server is back, the window opens as
+// ever, with its number.
 void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
 {
     QFETCH(QString, command);
@@ -325,12 +328,9 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
 
     link.cut();
     main.window.run(command);
-    const QStringList told = fixture.messages().texts();
-    QCOMPARE(told.size(), 1);
-    const QString lead = u"Error No.: -1\nError: The database server cannot be reached: it may be "
-                         u"stopped or starting again, or the network to it may be down.\nin "
-                         u"module:"_s;
-    QVERIFY2(told.first().startsWith(lead), qPrintable(told.first()));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database server cannot be reached: it may be stopped or starting "
+                         u"again, or the network to it may be down."_s});
     QVERIFY(!opened());
 
     link.mend();

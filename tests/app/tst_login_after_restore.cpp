@@ -2,6 +2,7 @@
 #include <app/startup/startup.h>
 #include <core/session/backup.h>
 #include <core/session/globals.h>
+#include <core/session/login.h>
 #include <core/session/password.h>
 #include <core/session/seed.h>
 #include <outdoor/visit_store.h>
@@ -12,6 +13,7 @@
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +39,7 @@ class tst_login_after_restore : public QObject
 private slots:
     void restoredUnderWorkstationLogsInAgain_data();
     void restoredUnderWorkstationLogsInAgain();
+    void userLoggedInElsewhereMeanwhileLogsInAgain();
 };
 
 namespace {
@@ -239,6 +242,96 @@ void tst_login_after_restore::restoredUnderWorkstationLogsInAgain()
     QVERIFY2(next.run(), qPrintable(next.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(visits(), (QStringList{u"1|BEFORE THE BACKUP"_s, u"2|RAVI"_s}));
+    window.mdiArea()->closeAllSubWindows();
+}
+
+// The clerk's workstation is running, the desk open with a visit typed, when a server restart
+// cuts its connection; meanwhile the clerk logs in at another workstation, which is running. The
+// desk's Save, the next operation, finds the clerk's login taken there: it saves nothing, tells
+// it once, closes every window and shows the login window, where the clerk cannot log in again
+// while the other workstation runs; another user can.
+void tst_login_after_restore::userLoggedInElsewhereMeanwhileLogsInAgain()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to restart, and no connection to lose");
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"UPDATE \"User\" SET UserPassword = ? WHERE Code = ?"_s,
+            {core::hashPassword(adminPassword), QString::fromLatin1(core::builtInUserCode)});
+    fixture.addUser(u"0000000002"_s, u"Clerk"_s, u"CLERK"_s, u"Clerk2026"_s);
+    fixture.grantRights(u"0000000002"_s, u"T01"_s, core::FacilityRights{true, true, true, true});
+    db::run(
+        fixture.db(),
+        u"INSERT INTO Doctor (Code, Name, Consultant, Fees, NightFees) VALUES (?, ?, 1, ?, ?)"_s,
+        {u"3"_s, u"DR. SEN"_s, 300, 300});
+    QVERIFY(db::writeConfig(settings::iniPath(), fixture.config()));
+
+    app::frmMdiMain window;
+    int logins = 0;
+    app::Startup::Steps steps;
+    steps.login = [&logins](app::frmMdiMain &main) {
+        if (logins++ > 0)
+            return app::Startup::dialogs().login(main);
+        return core::logIn(db::connection(), u"CLERK"_s, u"Clerk2026"_s, true).outcome
+               == core::LoginOutcome::Accepted;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &) {};
+    steps.end = [](int) { QFAIL("the program ended"); };
+    QCOMPARE(app::Startup(window, steps).run(), app::Startup::Outcome::Started);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.open(u"frmOutDoorAll"_s));
+    support::KeyFlow typing;
+    typeVisit(typing, u"asha"_s);
+    QVERIFY2(typing.run(), qPrintable(typing.failure()));
+    QList<QPointer<QWidget>> windows; // the desk and its companions
+    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
+        windows << sub;
+
+    support::OtherWorkstation deskA(fixture.config(), u"hospital-deska"_s);
+    QVERIFY(deskA.isOpen());
+    const auto clerkAtA = [&deskA] {
+        return db::scalar(deskA.db(),
+                          u"SELECT COUNT(*) FROM \"User\" WHERE Code = '0000000002'"
+                          u" AND LoggedIn <> 0 AND LoginRun = 'hospital-deska'"_s)
+                   ->toInt()
+               == 1;
+    };
+    const QString told = u"Clerk logged in at another workstation while the database server was "
+                         u"out of reach; a user works at one workstation at a time. Log in "
+                         u"again."_s;
+    support::KeyFlow flow;
+    flow.check(u"a restart, and the clerk's login at A meanwhile"_s,
+               [&] {
+                   fixture.endServerSide(db::connection());
+                   db::run(deskA.db(),
+                           u"UPDATE \"User\" SET LoggedIn = 1, LoginRun = 'hospital-deska'"
+                           u" WHERE Code = '0000000002'"_s);
+                   return true;
+               })
+        .press(u"Alt+S"_s)
+        .waitUntil(u"the login window shows"_s, [] { return modalShown(u"frmLogin"_s); })
+        .check(u"told once, every window closed, nothing saved"_s,
+               [&] {
+                   return fixture.messages().texts() == QStringList{told} && !window.isVisible()
+                          && std::all_of(
+                              windows.cbegin(), windows.cend(), [](const auto &w) { return !w; })
+                          && fixture.count(u"OutDoor"_s, u"Name = 'ASHA'"_s) == 0;
+               })
+        .type(u"CLERK"_s, u"txtUserName"_s)
+        .press(u"Tab"_s, u"txtPassword"_s)
+        .type(u"Clerk2026"_s)
+        .press(u"Return"_s, u"txtPassword"_s) // refused: the box comes up ticked
+        .check(u"the clerk's login at A stands"_s, clerkAtA)
+        .press(u"Shift+Tab"_s, u"txtUserName"_s)
+        .type(u"ADMIN"_s)
+        .press(u"Tab"_s, u"txtPassword"_s)
+        .type(adminPassword)
+        .press(u"Return"_s)
+        .waitUntil(u"the main window back"_s, [&window] { return window.isVisible(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts().size(), 2); // and the refusal at the login
+    QCOMPARE(core::globals().gstrUserName, u"Administrator"_s);
+    QVERIFY(clerkAtA());
     window.mdiArea()->closeAllSubWindows();
 }
 

@@ -328,7 +328,10 @@ void tst_free_text::loaderTriesOnceMoreAfterALostConnection()
     QVERIFY(!clinical::loadRetrying(u"showPrescription"_s, [&] {
         throw db::Error::lostConnection(u"server closed the connection"_s);
     }));
-    QVERIFY(m_fixture->messages().lastText().contains(u"showPrescription"_s));
+    // Told in the program's words alone, as every lost connection is.
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"The connection to the database server was lost: server closed the "
+                         u"connection"_s});
     tries = 0;
     QVERIFY(!clinical::loadRetrying(u"showQuestionairry"_s, [&] {
         ++tries;

@@ -100,22 +100,16 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps_data()
     QTest::addColumn<int>("failure");   // out of reach, lost, or lost as a commit was sent
     QTest::addColumn<QString>("shown"); // the guarded steps' one message
     const QString lost = u"The connection to the database server was lost: gone"_s;
-    QTest::newRow("server out of reach") << 0
-                                         << u"Error No.: -1\nError: "_s + unreachable + u'\n'
-                                                + unsaved + u"\nin module:checkThing"_s;
-    QTest::newRow("connection lost") << 1
-                                     << u"Error No.: -1\nError: "_s + lost + u'\n' + unsaved
-                                            + u"\nin module:checkThing"_s;
+    QTest::newRow("server out of reach") << 0 << unreachable + u'\n' + unsaved;
+    QTest::newRow("connection lost") << 1 << lost + u'\n' + unsaved;
     QTest::newRow("connection lost as the commit was sent")
-        << 2
-        << u"Error No.: -1\nError: "_s
-               + db::Error::lostWhileCommitting(db::Error::lostConnection(u"gone"_s)).description()
-               + u"\nin module:checkThing"_s;
+        << 2 << db::Error::lostWhileCommitting(db::Error::lostConnection(u"gone"_s)).description();
 }
 
-// A save or a delete that finds the server out of reach says so in the program's words, with
-// what became of it. Within guarded steps, the first step that loses the connection tells it,
-// and the steps after it do not run: no second box for the same cause.
+// A save or a delete that finds the server out of reach says so in the program's words alone
+// (no error number, no procedure, whether the save names one or not), with what became of it.
+// Within guarded steps, the first step that loses the connection tells it, and the steps after it
+// do not run: no second box for the same cause.
 void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
 {
     QFETCH(int, failure);
@@ -126,8 +120,7 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
     QVERIFY(!kit::deleteWith({}, away));
     QCOMPARE(fixture.messages().texts(),
              (QStringList{
-                 u"Error No.: -1\nError: "_s + unreachable + u'\n' + unsaved
-                     + u"\nin module:saveThing"_s,
+                 unreachable + u'\n' + unsaved,
                  unreachable + u"\nNothing was deleted: delete again once the server is back."_s}));
     fixture.messages().clear();
 

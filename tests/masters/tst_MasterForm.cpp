@@ -673,10 +673,9 @@ void tst_MasterForm::nameCheckFindingTheServerOutOfReachTellsItOnce()
     type(field(&form, 3), u"1"_s);
     click(&form, u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Error No.: -1\nError: The database server cannot be reached: it may be "
-                         u"stopped or starting again, or the network to it may be down.\nNothing "
-                         u"was saved, and what was typed is kept: save again once the server is "
-                         u"back.\nin module:chkName"_s});
+             QStringList{u"The database server cannot be reached: it may be stopped or starting "
+                         u"again, or the network to it may be down.\nNothing was saved, and what "
+                         u"was typed is kept: save again once the server is back."_s});
     QCOMPARE(form.mode(), int(kit::MasterForm::Add));
     QCOMPARE(field(&form, 1)->text(), u"FREE"_s);
     QCOMPARE(fixture.count(sampleTable), 0);

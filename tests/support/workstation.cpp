@@ -1,7 +1,11 @@
 #include "workstation.h"
 
 #include <platform/db/error.h>
+#include <platform/db/query.h>
 
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace support {
@@ -20,6 +24,47 @@ void Workstation::run()
         failure = error.description();
     }
     db::close(m_name);
+}
+
+OtherWorkstation::OtherWorkstation(const db::Config &config, const QString &run)
+    : m_name(u"workstation-"_s + run)
+    , m_run(run)
+{
+    auto db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
+    db.setHostName(config.host);
+    db.setPort(config.port);
+    db.setDatabaseName(config.database);
+    db.setUserName(config.user);
+    db.setPassword(config.password);
+    db.setConnectOptions(u"application_name="_s + run);
+    m_open = db.open();
+}
+
+OtherWorkstation::~OtherWorkstation()
+{
+    stop();
+}
+
+QSqlDatabase OtherWorkstation::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void OtherWorkstation::stop()
+{
+    if (!m_open)
+        return;
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+    m_open = false;
+}
+
+bool OtherWorkstation::seen(const QSqlDatabase &db) const
+{
+    return db::scalar(
+               db, u"SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = ?"_s, {m_run})
+               ->toInt()
+           > 0;
 }
 
 } // namespace support

@@ -30,4 +30,28 @@ private:
     Work m_work;
 };
 
+// The program of another workstation, another run of it, connected to the PostgreSQL server
+// under its run's name (application_name) on a connection of its own, so that the server counts
+// it as a workstation running. Nothing of this run's is set up on it: it runs plain statements.
+class OtherWorkstation
+{
+public:
+    OtherWorkstation(const platform::db::Config &config, const QString &run);
+    ~OtherWorkstation();
+    OtherWorkstation(const OtherWorkstation &) = delete;
+    OtherWorkstation &operator=(const OtherWorkstation &) = delete;
+
+    bool isOpen() const { return m_open; }
+    QSqlDatabase db() const;
+    // Its connection ends (the program ended, or a server restart or a broken network cut it).
+    void stop();
+    // Whether the server still counts the workstation's session, asked on the connection.
+    bool seen(const QSqlDatabase &db) const;
+
+private:
+    QString m_name;
+    QString m_run;
+    bool m_open = false;
+};
+
 } // namespace support

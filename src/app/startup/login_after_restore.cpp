@@ -27,9 +27,9 @@ LoginAfterRestore::LoginAfterRestore(frmMdiMain &window, Startup::Steps steps)
     , m_steps(std::move(steps))
     , m_loopsBefore(QThread::currentThread()->loopLevel())
 {
-    db::setRestoredUnderHandler([this](const QString &stamp, const QString &told) {
+    db::setWorkEndedHandler([this](const QString &cause, const QString &told) {
         QMetaObject::invokeMethod(
-            this, [this, stamp, told] { restoredUnder(stamp, told); }, Qt::QueuedConnection);
+            this, [this, cause, told] { workEnded(cause, told); }, Qt::QueuedConnection);
     });
     connect(QAbstractEventDispatcher::instance(),
             &QAbstractEventDispatcher::aboutToBlock,
@@ -39,20 +39,20 @@ LoginAfterRestore::LoginAfterRestore(frmMdiMain &window, Startup::Steps steps)
 
 LoginAfterRestore::~LoginAfterRestore()
 {
-    db::setRestoredUnderHandler({});
+    db::setWorkEndedHandler({});
 }
 
-// Each connection that meets a restore tells it: the clerk is told once a restore.
-void LoginAfterRestore::restoredUnder(const QString &stamp, const QString &told)
+// Each connection that meets a restore tells it: the clerk is told once a restore (once a cause).
+void LoginAfterRestore::workEnded(const QString &cause, const QString &told)
 {
-    if (m_told.contains(stamp))
+    if (m_told.contains(cause))
         return;
     if (m_stage == Stage::LoggingIn) {
-        m_pendingStamp = stamp;
+        m_pendingCause = cause;
         m_pendingText = told;
         return;
     }
-    m_told << stamp;
+    m_told << cause;
     if (m_stage != Stage::Watching)
         return; // the login asked already opens a connection that knows this restore
     ui::messages().warning(told);
@@ -97,8 +97,8 @@ void LoginAfterRestore::logInAgain()
     const Startup::Outcome outcome = Startup(m_window, m_steps).runAgain();
     m_stage = Stage::Watching;
     if (outcome == Startup::Outcome::Started) {
-        if (!m_pendingStamp.isEmpty())
-            restoredUnder(std::exchange(m_pendingStamp, {}), std::exchange(m_pendingText, {}));
+        if (!m_pendingCause.isEmpty())
+            workEnded(std::exchange(m_pendingCause, {}), std::exchange(m_pendingText, {}));
         return;
     }
     const int exitCode = outcome == Startup::Outcome::Cancelled ? 0 : 1;

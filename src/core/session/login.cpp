@@ -10,6 +10,9 @@
 #include <platform/db/transaction.h>
 #include <platform/ui/guard.h>
 
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -74,8 +77,27 @@ bool builtInPasswordUnchanged(const QSqlDatabase &db)
 void logOut(const QSqlDatabase &db)
 {
     const QString code = globals().gstrUserCode;
-    if (!code.isEmpty() && !db::restoredUnder(db))
+    if (!code.isEmpty() && !db::workEnded(db))
         markLoggedOut(db, code);
+}
+
+void keepLoginMark(const QSqlDatabase &db)
+{
+    const QString code = globals().gstrUserCode;
+    if (code.isEmpty())
+        return; // nobody logged in yet (or again)
+    const std::optional<QString> elsewhere = markLoggedInAgain(db, code);
+    if (!elsewhere)
+        return;
+    // A cause of its own each time: the clerk is told each time it happens.
+    db::endWorkOn(db,
+                  u"login "_s + code + u' ' + *elsewhere + u' '
+                      + QString::number(QRandomGenerator::global()->generate64(), 16),
+                  QCoreApplication::translate("core",
+                                              "%1 logged in at another workstation while the "
+                                              "database server was out of reach; a user works at "
+                                              "one workstation at a time. Log in again.")
+                      .arg(globals().gstrUserName));
 }
 
 } // namespace core

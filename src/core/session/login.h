@@ -48,7 +48,14 @@ bool builtInPasswordUnchanged(const QSqlDatabase &db);
 QString builtInLoginName(const QSqlDatabase &db);
 
 // Clears the logged-in user's flag (closing the main window), unless another workstation has
-// taken it since, or the database was restored under this one (the restore cleared it).
+// taken it since, or the work on the connection has ended (the database was restored under this
+// workstation, which cleared it, or the user logged in elsewhere).
 void logOut(const QSqlDatabase &db);
+// The program's connection was opened again after it was lost (a server restart, a broken
+// network), when the workstation counted as gone: the logged-in user's flag is put back for this
+// workstation (markLoggedInAgain), so that a restore elsewhere goes on being held back by it.
+// When the user logged in at another running workstation meanwhile, the work on the connection
+// ends (platform::db::endWorkOn) with what the clerk is told: the user works there now.
+void keepLoginMark(const QSqlDatabase &db);
 
 } // namespace core

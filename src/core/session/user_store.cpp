@@ -99,6 +99,25 @@ bool markLoggedIn(const QSqlDatabase &db,
     return query.numRowsAffected() > 0;
 }
 
+std::optional<QString> markLoggedInAgain(const QSqlDatabase &db, const QString &code)
+{
+    const QString run = db::runName();
+    const auto query = db::run(db,
+                               u"UPDATE "_s + userTable()
+                                   + u" SET LoggedIn = ?, LoginRun = ? WHERE Code = ?"
+                                     u" AND (LoggedIn IS NULL OR LoggedIn = 0 OR LoginRun IS NULL"
+                                     u" OR LoginRun = ? OR "_s
+                                   + notAtRunningWorkstation(db) + u')',
+                               {db::yn(true), run, code, run});
+    if (query.numRowsAffected() > 0)
+        return std::nullopt;
+    auto mark =
+        db::run(db, u"SELECT LoginRun FROM "_s + userTable() + u" WHERE Code = ?"_s, {code});
+    if (!mark.next())
+        return std::nullopt; // no such user any more: no login to keep
+    return db::text(mark, 0);
+}
+
 void markLoggedOut(const QSqlDatabase &db, const QString &code)
 {
     db::run(db,

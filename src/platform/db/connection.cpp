@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -393,9 +394,36 @@ void close(const QString &name)
     opened.remove(name);
 }
 
+namespace {
+
+QMutex reopenedMutex;
+ReopenedHandler reopened;
+
+// The handler, for the program's connection opened again for its work.
+void tellReopened(const QSqlDatabase &db, const Opened &how)
+{
+    if (how.readOnly || db.connectionName() != QLatin1StringView(defaultConnection))
+        return;
+    ReopenedHandler handler;
+    {
+        const QMutexLocker lock(&reopenedMutex);
+        handler = reopened;
+    }
+    if (handler)
+        handler(db);
+}
+
+} // namespace
+
+void setReopenedHandler(ReopenedHandler handler)
+{
+    const QMutexLocker lock(&reopenedMutex);
+    reopened = std::move(handler);
+}
+
 void reopenIfLost(const QSqlDatabase &db)
 {
-    refuseIfRestoredUnder(db);
+    refuseIfWorkEnded(db);
     const QString name = db.connectionName();
     // Qt's driver reports a connection the server ended as not open. A transaction whose BEGIN
     // has not gone yet has done nothing, so it may go on a connection opened again.
@@ -418,9 +446,14 @@ void reopenIfLost(const QSqlDatabase &db)
     setScratch(name, scratchAtOpen(how.config, how.readOnly)); // the server's session is new
     setUp(again, how.config, how.readOnly);
     const bool restored = !how.readOnly && restoredMeanwhile(again);
-    postgres::beginWithNextStatement(name, beginPending);
-    if (restored)
-        refuseIfRestoredUnder(again);
+    {
+        // What the handler runs is no part of the transaction whose BEGIN is still to go.
+        const auto pending = qScopeGuard(
+            [&name, beginPending] { postgres::beginWithNextStatement(name, beginPending); });
+        if (!restored)
+            tellReopened(again, how);
+    }
+    refuseIfWorkEnded(again);
 }
 
 void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql)

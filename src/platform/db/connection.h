@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace platform::db {
 
 // Where the data lives: the embedded file, or a PostgreSQL server shared by workstations.
@@ -55,6 +57,14 @@ QSqlDatabase connection();
 // transaction fails whole first). Throws Error::serverUnreachable() when the server still cannot
 // be reached. Every operation of platform/db calls it before it starts.
 void reopenIfLost(const QSqlDatabase &db);
+
+// Called on the program's connection (connection()) once it was opened again after it was lost,
+// unless the database was restored under it meanwhile: before the operation that found it lost
+// goes on, outside that operation's transaction. What it throws fails that operation; it may end
+// the work on the connection (endWorkOn), and the operation is refused then. One handler at a
+// time; an empty one stops the calls.
+using ReopenedHandler = std::function<void(const QSqlDatabase &)>;
+void setReopenedHandler(ReopenedHandler handler);
 
 // The name every connection of this run of the program gives the PostgreSQL server
 // (application_name): "hospital-" and a number of the run.

@@ -23,19 +23,19 @@ namespace {
 struct Known
 {
     QString stamp;
-    bool restoredUnder = false;
-    QDateTime backupTaken; // of the restore made under it
+    bool ended = false; // restored under, or ended for another cause
+    QString told;       // what every operation is refused with once it has ended
 };
 
 QMutex knownMutex;
 QHash<QString, Known> known;
-// How many connections are marked restored under: while none is, an operation looks no further.
+// How many connections have ended their work: while none has, an operation looks no further.
 QAtomicInt marked = 0;
 // The mark of the last restore made by this program.
 QString madeHere;
 
 QMutex handlerMutex;
-RestoredUnderHandler handler;
+WorkEndedHandler handler;
 
 // A refusal that the program tells once, not each operation that meets it.
 class ToldRefusal final : public Error
@@ -104,7 +104,7 @@ void restoredHere()
 {
     const QMutexLocker lock(&knownMutex);
     for (auto &connection : known) {
-        if (!connection.restoredUnder)
+        if (!connection.ended)
             connection.stamp = madeHere;
     }
 }
@@ -119,13 +119,38 @@ void learnRestoreStamp(const QSqlDatabase &db)
     known.insert(db.connectionName(), Known{stamp, false, {}});
 }
 
+namespace {
+
+// Ends the work on the connection known under the name, unless it has ended already; false then,
+// or when the connection is not known. Told to the handler by the caller, outside the lock.
+bool end(const QString &connectionName, const QString &told)
+{
+    const QMutexLocker lock(&knownMutex);
+    const auto found = known.find(connectionName);
+    if (found == known.end() || found->ended)
+        return false;
+    marked.fetchAndAddRelaxed(1);
+    found->ended = true;
+    found->told = told;
+    return true;
+}
+
+void tell(const QString &cause, const QString &told)
+{
+    const QMutexLocker lock(&handlerMutex);
+    if (handler)
+        handler(cause, told);
+}
+
+} // namespace
+
 void forgetRestoreStamp(const QString &connectionName)
 {
     const QMutexLocker lock(&knownMutex);
     const auto found = known.find(connectionName);
     if (found == known.end())
         return;
-    if (found->restoredUnder)
+    if (found->ended)
         marked.fetchAndSubRelaxed(1);
     known.erase(found);
 }
@@ -140,45 +165,46 @@ bool restoredMeanwhile(const QSqlDatabase &db)
     const Stamp now = tableExists(db, restoreStampTable().name) ? readStamp(db) : Stamp();
     {
         const QMutexLocker lock(&knownMutex);
-        const auto found = known.find(db.connectionName());
-        if (found == known.end() || found->stamp == now.stamp)
+        const auto found = known.constFind(db.connectionName());
+        if (found == known.cend() || found->stamp == now.stamp)
             return false;
-        if (found->restoredUnder)
-            return true;
-        marked.fetchAndAddRelaxed(1);
-        found->restoredUnder = true;
-        found->backupTaken = now.backupTaken;
     }
-    const QMutexLocker lock(&handlerMutex);
-    if (handler)
-        handler(now.stamp, restoredUnderText(now.backupTaken));
+    const QString told = restoredUnderText(now.backupTaken);
+    if (end(db.connectionName(), told))
+        tell(now.stamp, told);
     return true;
 }
 
-bool restoredUnder(const QSqlDatabase &db)
+void endWorkOn(const QSqlDatabase &db, const QString &cause, const QString &told)
+{
+    if (end(db.connectionName(), told))
+        tell(cause, told);
+}
+
+bool workEnded(const QSqlDatabase &db)
 {
     if (marked.loadRelaxed() == 0)
         return false;
     const QMutexLocker lock(&knownMutex);
-    return known.value(db.connectionName()).restoredUnder;
+    return known.value(db.connectionName()).ended;
 }
 
-void refuseIfRestoredUnder(const QSqlDatabase &db)
+void refuseIfWorkEnded(const QSqlDatabase &db)
 {
     if (marked.loadRelaxed() == 0)
         return;
-    QDateTime backupTaken;
+    QString told;
     {
         const QMutexLocker lock(&knownMutex);
         const auto found = known.constFind(db.connectionName());
-        if (found == known.cend() || !found->restoredUnder)
+        if (found == known.cend() || !found->ended)
             return;
-        backupTaken = found->backupTaken;
+        told = found->told;
     }
-    throw ToldRefusal(restoredUnderText(backupTaken));
+    throw ToldRefusal(told);
 }
 
-void setRestoredUnderHandler(RestoredUnderHandler told)
+void setWorkEndedHandler(WorkEndedHandler told)
 {
     const QMutexLocker lock(&handlerMutex);
     handler = std::move(told);

@@ -13,7 +13,8 @@
 // connected: that workstation's connection was lost) finds out when its connection is opened
 // again, and does nothing more on data that is not what it worked on. The mark lives in a table
 // of the program's own, RestoreStamp: one row, a text new at every restore and the moment of the
-// backup restored.
+// backup restored. A connection opened again may end its work for another cause as well
+// (endWorkOn), told in the same way.
 namespace platform::db {
 
 Table restoreStampTable();
@@ -33,19 +34,26 @@ void restoredHere();
 void learnRestoreStamp(const QSqlDatabase &db);
 void forgetRestoreStamp(const QString &connectionName);
 // Run once the connection was opened again: whether the database holds another mark than the
-// one the connection knew. If so, the connection is marked restored under.
+// one the connection knew. If so, the connection is marked restored under: its work has ended.
 bool restoredMeanwhile(const QSqlDatabase &db);
-// Whether the connection was marked restored under; then every operation on it is refused.
-bool restoredUnder(const QSqlDatabase &db);
-// Throws what the workstation is told (a refused value) when the connection was marked restored
-// under; else nothing. Run before every operation. The refusal is told elsewhere
+// Ends the work on the connection for another cause than a restore, met as it was opened again
+// (its user logged in at another workstation meanwhile), as a restore found ends it: every
+// operation on it is refused with `told`, and the handler below is called with `cause` (a mark
+// of that cause, as a restore's stamp) and `told`.
+void endWorkOn(const QSqlDatabase &db, const QString &cause, const QString &told);
+// Whether the work on the connection has ended (restored under, or endWorkOn); then every
+// operation on it is refused.
+bool workEnded(const QSqlDatabase &db);
+// Throws what the workstation is told (a refused value) when the work on the connection has
+// ended; else nothing. Run before every operation. The refusal is told elsewhere
 // (platform::Error::isToldElsewhere): once, by the program, which the handler below lets know.
-void refuseIfRestoredUnder(const QSqlDatabase &db);
+void refuseIfWorkEnded(const QSqlDatabase &db);
 
-// Called as a connection is marked restored under, with the mark of the restore found and what
-// the workstation is told; on the connection's thread, so it only hands the news on (the handler
-// is not dropped while it runs). One handler at a time; an empty one stops the calls.
-using RestoredUnderHandler = std::function<void(const QString &stamp, const QString &told)>;
-void setRestoredUnderHandler(RestoredUnderHandler handler);
+// Called as the work on a connection ends, with the mark of the restore found (or the cause
+// given to endWorkOn) and what the workstation is told; on the connection's thread, so it only
+// hands the news on (the handler is not dropped while it runs). One handler at a time; an empty
+// one stops the calls.
+using WorkEndedHandler = std::function<void(const QString &cause, const QString &told)>;
+void setWorkEndedHandler(WorkEndedHandler handler);
 
 } // namespace platform::db

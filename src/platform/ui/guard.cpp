@@ -45,7 +45,7 @@ bool guard(const QString &procedure, const std::function<void()> &body)
             return false;
         if (error.isRefusedValue())
             messages().warning(error.description());
-        else if (!tellConnectionFailure(error, procedure))
+        else if (!tellConnectionFailure(error))
             ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
         ShowErrorMessage(-1, QString::fromUtf8(error.what()), procedure);
@@ -69,9 +69,7 @@ bool stepsStopped()
     return !stepsUnderWay.isEmpty() && stepsUnderWay.constFirst()->connectionLost();
 }
 
-bool tellConnectionFailure(const platform::Error &error,
-                           const QString &procedure,
-                           const QString &unreachableNote)
+bool tellConnectionFailure(const platform::Error &error, const QString &unreachableNote)
 {
     const auto *failed = dynamic_cast<const db::Error *>(&error);
     if (!failed || !failed->isConnectionLost())
@@ -84,10 +82,7 @@ bool tellConnectionFailure(const platform::Error &error,
     // What became of the work: nothing, unless the connection was lost as its commit was sent.
     if (!failed->mayHaveCommitted() && !note.isEmpty())
         description += u'\n' + note;
-    if (procedure.isEmpty())
-        messages().notify(description);
-    else
-        ShowErrorMessage(error.number(), description, procedure);
+    messages().notify(description);
     return true;
 }
 

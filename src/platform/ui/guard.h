@@ -18,7 +18,8 @@ void ShowErrorMessage(int number, const QString &description, const QString &pro
 
 // The one catch site of an event handler: runs the body and reports an error of the program
 // (platform::Error, or any other exception) through ShowErrorMessage under the procedure's name;
-// a refused value is told in a plain warning instead. Returns false when the body failed, or
+// a refused value is told in a plain warning instead, and a lost connection to the database
+// server as tellConnectionFailure tells it. Returns false when the body failed, or
 // when it did not run because guarded steps stopped (GuardedSteps). Saves use kit::saveWith
 // instead.
 bool guard(const QString &procedure, const std::function<void()> &body);
@@ -40,7 +41,7 @@ public:
     bool connectionLost() const { return m_lost; }
 
 private:
-    friend bool tellConnectionFailure(const platform::Error &, const QString &, const QString &);
+    friend bool tellConnectionFailure(const platform::Error &, const QString &);
     QString m_note;
     bool m_lost = false;
 };
@@ -49,12 +50,11 @@ private:
 // the server. False outside GuardedSteps.
 bool stepsStopped();
 
-// True when the error is a lost connection to the database server, which is then told: in the
-// common error box under the procedure's name (with no procedure, as its description alone in a
-// plain box); a server out of reach followed by the note of the guarded steps under way, or else
-// the note given. Within guarded steps that told one already, nothing more is told.
-bool tellConnectionFailure(const platform::Error &error,
-                           const QString &procedure,
-                           const QString &unreachableNote = {});
+// True when the error is a lost connection to the database server, which is then told in the
+// program's words alone, in a plain box (not in the common error box: it is no fault of the
+// program, and its number and procedure tell the clerk nothing); a server out of reach followed
+// by the note of the guarded steps under way, or else the note given. Within guarded steps that
+// told one already, nothing more is told.
+bool tellConnectionFailure(const platform::Error &error, const QString &unreachableNote = {});
 
 } // namespace platform::ui
