@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QToolButton>
 
@@ -102,6 +103,18 @@ private slots:
 };
 
 namespace {
+
+// A new installation's first ward, with a room of one free bed, GEN01, which the bed map shows.
+void addOneBed(const QSqlDatabase &db)
+{
+    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
+            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
+            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+}
 
 QMdiSubWindow *frameOf(QWidget *window)
 {
@@ -626,15 +639,8 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
 void tst_keyboard::visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk()
 {
     support::Fixture fixture;
-    // A new installation's first ward, with a room of one bed, which the bed map shows.
     const auto db = fixture.db();
-    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
-    db::run(db,
-            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
-            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
-    db::run(db,
-            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
-            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    addOneBed(db);
     support::StartedProgram program(fixture, 10);
     QVERIFY(program.started());
     core::globals().gstrCurrentYear = u"2026"_s;
@@ -791,13 +797,7 @@ void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
     QFETCH(bool, roomList);
     support::Fixture fixture;
     const auto db = fixture.db();
-    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
-    db::run(db,
-            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
-            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
-    db::run(db,
-            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
-            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    addOneBed(db);
     fixture.grantRights(u"0000000000"_s, u"T04"_s, {true, true, true, false});
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
@@ -850,13 +850,7 @@ void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
 {
     support::Fixture fixture;
     const auto db = fixture.db();
-    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
-    db::run(db,
-            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
-            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
-    db::run(db,
-            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
-            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    addOneBed(db);
     support::StartedProgram program(fixture, 101);
     QVERIFY(program.started());
     core::globals().gstrCurrentYear = u"2026"_s;
