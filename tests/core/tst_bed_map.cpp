@@ -40,6 +40,8 @@ private slots:
     void generalMapHasOneSlotPerRoom();
     void slotsStopAtNinetyNine();
     void buttonsFollowTheLayout();
+    void buttonsNameTheirBedAndWard_data();
+    void buttonsNameTheirBedAndWard();
     void pressedBedIsThePaintedBed();
     void hoverText();
 };
@@ -168,6 +170,49 @@ void tst_bed_map::buttonsFollowTheLayout()
     QCOMPARE(core::bedButtonArray(6, 7, 3), u"cmdAC3"_s);
     QCOMPARE(core::bedColour(true), QColor(0, 0, 255));
     QCOMPARE(core::bedColour(false).rgb() & 0xFFFFFF, 0xFFFF80u);
+}
+
+// The names a bed without a place on the map is told by: the bed's short name or its code, the
+// name of the ward whose code has the value of the room's ward code, as it is stored.
+void tst_bed_map::buttonsNameTheirBedAndWard_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("roomWard");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("bedName");
+    QTest::addColumn<QString>("wardName");
+    for (const int edition : {5, 101}) {
+        const QByteArray map = edition == 101 ? "rooms map: " : "fixed map: ";
+        QTest::newRow(map + "named ward")
+            << edition << u"1"_s << u"G01"_s << u"G01"_s << u"General Ward"_s;
+        QTest::newRow(map + "ward code written otherwise")
+            << edition << u"01"_s << u"G01"_s << u"G01"_s << u"General Ward"_s;
+        QTest::newRow(map + "ward without a name")
+            << edition << u"2"_s << u"I01"_s << u"I01"_s << QString();
+        QTest::newRow(map + "bed without a short name")
+            << edition << u"3"_s << QString() << u"R-1"_s << u"day care"_s;
+    }
+    QTest::newRow("rooms map: ward without a row")
+        << 101 << u"7"_s << u"X1"_s << u"X1"_s << QString();
+}
+
+void tst_bed_map::buttonsNameTheirBedAndWard()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, roomWard);
+    QFETCH(QString, shortName);
+    QFETCH(QString, bedName);
+    QFETCH(QString, wardName);
+    BedMapData data;
+    data.wardCodes = {u"1"_s, u"2"_s, u"3"_s};
+    data.wardNames = {{u"1"_s, u"General Ward"_s}, {u"2"_s, QString()}, {u"3"_s, u"day care"_s}};
+    addRoom(data, u"R"_s, roomWard, 1);
+    data.beds[0].shortName = shortName;
+    const auto buttons = core::bedButtons(edition, data);
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons[0].bedCode, u"R-1"_s);
+    QCOMPARE(buttons[0].bedName, bedName);
+    QCOMPARE(buttons[0].wardName, wardName);
 }
 
 void tst_bed_map::pressedBedIsThePaintedBed()

@@ -106,14 +106,26 @@ BedButton buttonOf(const QString &array, int index, const BedMapBed &bed, const 
             ward};
 }
 
-QString wardName(const BedMapData &data, const QString &ward)
+// The wards' names by the value of their codes, found once for all the beds of a map; of two
+// codes of one value, the first in code order names the ward.
+class WardNames
 {
-    for (auto at = data.wardNames.cbegin(); at != data.wardNames.cend(); ++at) {
-        if (sameCode(at.key(), ward))
-            return at.value();
+public:
+    explicit WardNames(const BedMapData &data)
+    {
+        for (const QString &code : data.wardCodes) {
+            const double value = codeValue(code);
+            const auto name = data.wardNames.constFind(code);
+            if (name != data.wardNames.cend() && !m_names.contains(value))
+                m_names.insert(value, *name);
+        }
     }
-    return {};
-}
+
+    QString of(double ward) const { return m_names.value(ward); }
+
+private:
+    QHash<double, QString> m_names;
+};
 
 } // namespace
 
@@ -160,14 +172,15 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
     QList<BedButton> buttons;
     const Edition &row = edition(number);
     const BedsByRoom beds(data);
+    const WardNames wards(data);
     if (row.bedSlots == BedSlots::Rooms) {
         const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
         for (qsizetype n = 0; n < rooms.size() && n < generalMapRooms; ++n) {
             const QString array = u"cmdRoomType%1Bed"_s.arg(n + 1);
+            const QString ward = wards.of(codeValue(rooms[n].roomTypeCode));
             int index = 0;
             for (const auto &bed : beds.of(rooms[n], true))
-                buttons.append(
-                    buttonOf(array, ++index, bed, wardName(data, rooms[n].roomTypeCode)));
+                buttons.append(buttonOf(array, ++index, bed, ward));
         }
         return buttons;
     }
@@ -186,8 +199,9 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
         const QString array = bedButtonArray(number, int(ward), room.roomNo);
         if (array.isEmpty())
             continue;
+        const QString wardName = wards.of(ward);
         for (const auto &bed : beds.of(room, false))
-            buttons.append(buttonOf(array, bed.bedNo, bed, wardName(data, room.roomTypeCode)));
+            buttons.append(buttonOf(array, bed.bedNo, bed, wardName));
     }
     return buttons;
 }
