@@ -187,6 +187,14 @@ QString copiedText(const ui::Progress &progress)
     return frmBackup::tr("Copied %1%").arg(progress.done() * 100 / progress.total());
 }
 
+// The check's progress, through the file's bytes.
+QString checkedText(const ui::Progress &progress)
+{
+    if (progress.total() <= 0)
+        return frmBackup::tr("Reading the file ...");
+    return frmBackup::tr("Checked %1%").arg(progress.done() * 100 / progress.total());
+}
+
 db::CopyProgress reportTo(ui::Progress &progress)
 {
     return [&progress](qint64 done, qint64 total) { progress.report(done, total); };
@@ -217,12 +225,12 @@ bool frmBackup::RestoreBackup()
         const QString path = chosenPath();
         if (path.isEmpty())
             return;
-        // What can be told of the file without reading it through is told before the question;
-        // its pages are checked beside the copy, which keeps nothing unless they pass.
+        // The file's bytes are compared with the digest it carries before the question; its
+        // pages are checked beside the copy, which keeps nothing unless they pass.
         db::BackupCheck check = db::BackupCheck::Missing;
         if (!ui::runInBackground(
-                windowTitle(), copiedText, [&](const QSqlDatabase &, ui::Progress &) {
-                    check = db::checkBackup(path, false);
+                windowTitle(), checkedText, [&](const QSqlDatabase &, ui::Progress &progress) {
+                    check = db::checkBackup(path, false, reportTo(progress));
                 }))
             return;
         const QString damaged = tr("The file is damaged, nothing is restored.");

@@ -264,6 +264,43 @@ QString refusalAfterLoss(const std::function<void()> &write)
     return u"the connection stayed lost"_s;
 }
 
+// Makes the backup file one of an earlier version, which carried no digest: its pages alone.
+void withoutDigest(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    QCOMPARE(header.size(), 100);
+    const auto byte = [&header](int at) { return qint64(quint8(header.at(at))); };
+    const qint64 pageSize = byte(16) << 8 | byte(17);
+    const qint64 pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+    QVERIFY(pages > 0);
+    QVERIFY(file.resize((pageSize == 1 ? 65536 : pageSize) * pages));
+}
+
+// A patient whose name is long enough to be found in the file and damaged inside.
+const QString longName = u"RAMCHANDRA VISHWANATH DESHPANDE KULKARNI OF NAGPUR"_s;
+
+void addLongNamedPatient(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"INSERT INTO OutDoor (SnoYear, PatientCode, Day, Month, Year, Name, fYear)"
+            " VALUES ('7', 'P7', '15', '06', '2026', ?, '2026')"_s,
+            {longName});
+}
+
+// Overwrites 32 bytes in the middle of the first text of the file that holds `text`.
+void damageInside(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = text.toUtf8();
+    const qint64 at = file.readAll().indexOf(bytes);
+    QVERIFY(at > 0);
+    QVERIFY(file.seek(at + (bytes.size() - 32) / 2));
+    QCOMPARE(file.write(QByteArray(32, 'X')), 32);
+}
+
 const QString restoredUnder =
     u"The database was restored from a backup of 15/06/2026 10:30 at another workstation; what "
     u"was saved after that moment is gone. Log in again."_s;
@@ -599,6 +636,8 @@ void tst_backup::unfitFileIsRefusedWithNothingChanged_data()
     QTest::newRow("another program's database") << u"foreign"_s << foreign;
     QTest::newRow("backup cut short") << u"truncated"_s << damaged;
     QTest::newRow("backup overwritten inside") << u"garbled"_s << damaged;
+    QTest::newRow("backup damaged inside a text") << u"text damaged"_s << damaged;
+    QTest::newRow("backup's digest cut short") << u"digest cut"_s << damaged;
     QTest::newRow("no such file") << u"missing"_s << u"File not found, nothing is restored."_s;
 }
 
@@ -618,6 +657,10 @@ void tst_backup::unfitFileIsRefusedWithNothingChanged()
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase(u"other-program"_s);
+    } else if (kind == u"text damaged") {
+        addLongNamedPatient(fixture.db());
+        db::writeBackup(fixture.db(), path);
+        damageInside(path, longName);
     } else if (kind != u"missing") {
         db::writeBackup(fixture.db(), path);
         QFile file(path);
@@ -629,6 +672,8 @@ void tst_backup::unfitFileIsRefusedWithNothingChanged()
                 file.write("Code,Name\n1,Ward\n");
         } else if (kind == u"truncated") {
             file.resize(size / 2);
+        } else if (kind == u"digest cut") {
+            file.resize(size - 16);
         } else {
             file.seek(4096);
             file.write(QByteArray(int(size / 2), '\xA5'));
@@ -790,8 +835,8 @@ void tst_backup::restoreMakesWhatTheFileLacks_data()
 }
 
 // A file of an older version, without a column and an index (a backup made on PostgreSQL holds
-// no index), and without the documents' versions: the restored data has them all, the column
-// at its default.
+// no index), without the documents' versions and without a digest: its pages pass their check,
+// and the restored data has them all, the column at its default.
 void tst_backup::restoreMakesWhatTheFileLacks()
 {
     QFETCH(bool, inTransaction);
@@ -802,6 +847,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
             " VALUES ('5', 'P5', '15', '06', '2026', 'RESTORED', 'NAGPUR', '2026')"_s);
     const QString path = backupPath(fixture);
     db::writeBackup(db, path);
+    withoutDigest(path);
     {
         auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
         file.setDatabaseName(path);
@@ -872,25 +918,41 @@ void tst_backup::backupKeepsUniqueIndexesAndARestoreIntoSqliteMakesTheRest()
 
 void tst_backup::damageFoundWhileCopyingRestoresNothing_data()
 {
-    restoreMakesWhatTheFileLacks_data();
+    QTest::addColumn<bool>("digest");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("older backup's last page, by its pages") << false << false;
+    QTest::newRow("older backup's last page, by its rows") << false << true;
+    QTest::newRow("a name's text, by its pages") << true << false;
+    QTest::newRow("a name's text, by its rows") << true << true;
 }
 
-// A page of the file damaged past what can be told before the copy (here its last page): the
-// check made beside the copy finds it, and nothing is kept.
+// A backup damaged where SQLite's own check of its pages sees no fault (inside a name's text)
+// does not match the digest it carries; a backup of an earlier version, without one, damaged
+// past what can be told before the copy (here its last page). Either way the damage is found,
+// by the check and beside the copy, and nothing is kept.
 void tst_backup::damageFoundWhileCopyingRestoresNothing()
 {
+    QFETCH(bool, digest);
     QFETCH(bool, inTransaction);
     support::Fixture fixture;
     const QString path = backupPath(fixture);
     fillSomeRows(fixture.db());
+    addLongNamedPatient(fixture.db());
     db::writeBackup(fixture.db(), path);
-    {
+    if (digest) {
+        damageInside(path, longName);
+    } else {
+        withoutDigest(path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.seek(file.size() - 4096));
         file.write(QByteArray(4096, '\xA5'));
     }
-    QCOMPARE(db::checkBackup(path, false), db::BackupCheck::Valid);
+    // The window's check, before its questions, compares the digest; the pages of a backup
+    // without one are checked beside the copy.
+    QCOMPARE(db::checkBackup(path, false),
+             digest ? db::BackupCheck::Damaged : db::BackupCheck::Valid);
+    QCOMPARE(db::checkBackup(path), db::BackupCheck::Damaged);
     db::run(fixture.db(), u"DELETE FROM NoticeBoard WHERE VAL(Code) > 100"_s);
     const QStringList before = contents(fixture.db());
     std::optional<db::Transaction> transaction;
@@ -1024,6 +1086,7 @@ void tst_backup::restorePutsTheVersionCounterAboveBoth()
     moveVersionsOn(db, 7);
     QCOMPARE(db::versionCounter(db), 10);
     if (!withVersions) {
+        withoutDigest(path);
         {
             auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
             file.setDatabaseName(path);
@@ -1051,7 +1114,8 @@ void tst_backup::restorePutsTheVersionCounterAboveBoth()
     QCOMPARE(support::refusalOfWriteOver(before, db, u"MedicinePending"_s, refusal, save), refusal);
     kit::LoadedVersion after;
     support::readDocument(after, db, u"MedicinePending"_s, key);
-    QCOMPARE(support::refusalOfWriteOver(after, db, u"MedicinePending"_s, refusal, save), QString());
+    QCOMPARE(support::refusalOfWriteOver(after, db, u"MedicinePending"_s, refusal, save),
+             QString());
     QCOMPARE(db::versionCounter(db), 12);
 }
 

@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "backup_digest.h"
 #include "backup_file.h"
 #include "connection.h"
 #include "decimal.h"
@@ -24,6 +25,7 @@
 #include <QSqlError>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -80,8 +82,6 @@ Error SqliteFile::failure(int code, const QString &sql) const
     return sqliteError(m_db, code, sql);
 }
 
-namespace {
-
 bool noRoomLeft(int systemError)
 {
 #ifdef EDQUOT
@@ -90,8 +90,6 @@ bool noRoomLeft(int systemError)
 #endif
     return systemError == ENOSPC;
 }
-
-} // namespace
 
 Error sqliteError(sqlite3 *db, int code, const QString &sql)
 {
@@ -315,6 +313,8 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
 {
     sqlite3 *source = sqliteHandle(db);
     const SqliteFile copy(target, true);
+    // Flushed to the disk once complete, beside the reading of its digest (writeBackup).
+    copy.exec(u"PRAGMA synchronous = OFF"_s);
     const QDateTime moment = clock::now();
     const bool ownRead = sqlite3_get_autocommit(source) != 0;
     if (ownRead
@@ -411,42 +411,106 @@ void copyRowsToSqlite(const QSqlDatabase &db, const QString &path, const CopyPro
     }
 }
 
-// The whole check of a file (SQLite's quick_check of every page) on a thread of its own, beside
-// the copy that reads the same pages.
-class PageCheck
+// What can be told of a file without reading it through: whether it is a backup of this system,
+// where its pages end and the digest it carries.
+struct Outline
+{
+    BackupCheck check = BackupCheck::Valid;
+    bool foreign = false; // without the tables of this system
+    qint64 pagesEnd = 0;
+    QByteArray digest = {}; // none: a backup of an earlier version
+};
+
+Outline outline(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {BackupCheck::Missing};
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {BackupCheck::Damaged};
+        if (file.read(sqliteHeader.size()) != sqliteHeader)
+            return {BackupCheck::NotDatabase};
+    }
+    Outline found;
+    try {
+        const FileConnection backup(path, true);
+        // The pages the header counts must all be there.
+        const auto pages = scalar(backup.db(), u"PRAGMA page_count"_s);
+        const auto pageBytes = scalar(backup.db(), u"PRAGMA page_size"_s);
+        if (!pages || !pageBytes)
+            return {BackupCheck::Damaged};
+        found.pagesEnd = pages->toLongLong() * pageBytes->toLongLong();
+        for (const auto &table : permanentTables()) {
+            // A backup made before the documents kept versions, or before restores left their
+            // mark, has none; it is restored without them.
+            if (!tableExists(backup.db(), table.name) && table.name != documentVersionTable().name
+                && table.name != restoreStampTable().name)
+                found.foreign = true;
+        }
+    } catch (const Error &) {
+        return {BackupCheck::Damaged};
+    }
+    const backup::FileEnd end = backup::fileEnd(path, found.pagesEnd);
+    if (!end.sound)
+        return {BackupCheck::Damaged};
+    found.digest = end.digest;
+    return found;
+}
+
+// SQLite's quick_check of every page of the file.
+bool pagesSound(const SqliteFile &file)
+{
+    SqliteFile::Statement check(file, u"PRAGMA quick_check"_s);
+    return check.step()
+           && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.handle(), 0)), "ok")
+                  == 0;
+}
+
+// The whole check of a file on threads of its own, beside the copy that reads the same pages:
+// SQLite's check of every page, and the comparison of the digest it carries with its bytes.
+class FileCheck
 {
 public:
-    explicit PageCheck(const QString &path)
-        : m_thread([this, path] { run(path); })
+    FileCheck(const QString &path, const Outline &outline)
+        : m_pending(outline.digest.isEmpty() ? 1 : 2)
+        , m_pages([this, path] { checkPages(path); })
+        , m_digest(outline.digest.isEmpty() ? std::thread() : std::thread([this, path, outline] {
+            compareDigest(path, outline);
+        }))
     {}
-    ~PageCheck()
+    ~FileCheck()
     {
         {
             const std::lock_guard lock(m_mutex);
+            m_stop = true;
             if (m_handle)
                 sqlite3_interrupt(m_handle);
         }
-        m_thread.join();
+        m_pages.join();
+        if (m_digest.joinable())
+            m_digest.join();
     }
-    PageCheck(const PageCheck &) = delete;
-    PageCheck &operator=(const PageCheck &) = delete;
+    FileCheck(const FileCheck &) = delete;
+    FileCheck &operator=(const FileCheck &) = delete;
 
-    // Waits for the verdict, `waiting` heard every tenth of a second meanwhile (it may throw).
+    // Waits for the verdict, `waiting` heard every tenth of a second meanwhile (it may throw): a
+    // fault found by either check ends the wait.
     bool sound(const std::function<void()> &waiting)
     {
         std::unique_lock lock(m_mutex);
-        while (!m_done) {
+        while (m_pending > 0 && !m_failed) {
             m_ended.wait_for(lock, std::chrono::milliseconds(100));
             lock.unlock();
             if (waiting)
                 waiting();
             lock.lock();
         }
-        return m_sound;
+        return !m_failed;
     }
 
 private:
-    void run(const QString &path)
+    void checkPages(const QString &path)
     {
         bool sound = false;
         try {
@@ -455,28 +519,42 @@ private:
                 const std::lock_guard lock(m_mutex);
                 m_handle = file.handle();
             }
-            SqliteFile::Statement check(file, u"PRAGMA quick_check"_s);
-            sound =
-                check.step()
-                && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.handle(), 0)),
-                           "ok")
-                       == 0;
+            sound = !m_stop && pagesSound(file);
         } catch (const Error &) {
             sound = false;
         }
         const std::lock_guard lock(m_mutex);
         m_handle = nullptr;
-        m_sound = sound;
-        m_done = true;
+        tell(sound);
+    }
+    void compareDigest(const QString &path, const Outline &outline)
+    {
+        bool sound = false;
+        try {
+            sound = backup::digestMatches(
+                path, outline.pagesEnd, outline.digest, [this](qint64) { return !m_stop; });
+        } catch (const Error &) {
+            sound = false;
+        }
+        const std::lock_guard lock(m_mutex);
+        tell(sound);
+    }
+    // Under the lock.
+    void tell(bool sound)
+    {
+        --m_pending;
+        m_failed = m_failed || !sound;
         m_ended.notify_all();
     }
 
     std::mutex m_mutex;
     std::condition_variable m_ended;
     sqlite3 *m_handle = nullptr;
-    bool m_done = false;
-    bool m_sound = false;
-    std::thread m_thread;
+    std::atomic<bool> m_stop = false;
+    int m_pending = 0;
+    bool m_failed = false;
+    std::thread m_pages;
+    std::thread m_digest;
 };
 
 // A copy's progress that can tell its last figures again: what it hears while the copy waits
@@ -535,7 +613,7 @@ QString markRestored(const QSqlDatabase &db, const QString &path, qint64 liveCou
 std::optional<Restored> replacePages(const QSqlDatabase &db,
                                      const QString &path,
                                      const RestoreSteps &steps,
-                                     PageCheck &check,
+                                     FileCheck &check,
                                      LastProgress &progress)
 {
     const SqliteFile file(path, false);
@@ -585,11 +663,16 @@ void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress
                         + partial.errorString());
     const QString written = partial.fileName();
     partial.close();
+    LastProgress told(progress);
     try {
         if (isPostgres(db))
-            copyPostgres(db, written, progress);
+            copyPostgres(db, written, told.tracked());
         else
-            copySqlite(db, written, progress);
+            copySqlite(db, written, told.tracked());
+        // The file takes its place with its digest only, made as soon as it is complete. The
+        // copy of a SQLite database is flushed to the disk beside it, as SQLite's commit did.
+        backup::appendDigest(
+            written, isPostgres(db) ? backup::Flush::No : backup::Flush::Yes, told.again());
     } catch (const Error &error) {
         // The partial file goes with its object; what SQLite kept beside it goes here.
         for (const auto &companion : {u"-journal"_s, u"-wal"_s, u"-shm"_s})
@@ -630,48 +713,35 @@ QDateTime backupMoment(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
-BackupCheck checkBackup(const QString &path, bool throughout)
+BackupCheck checkBackup(const QString &path, bool throughout, const CopyProgress &progress)
 {
-    if (!QFileInfo(path).isFile())
-        return BackupCheck::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const Outline file = outline(path);
+    if (file.check != BackupCheck::Valid)
+        return file.check;
+    if (!file.digest.isEmpty()
+        && !backup::digestMatches(path, file.pagesEnd, file.digest, [&](qint64 read) {
+               if (progress)
+                   progress(read, file.pagesEnd);
+               return true;
+           }))
         return BackupCheck::Damaged;
-    if (file.read(sqliteHeader.size()) != sqliteHeader)
-        return BackupCheck::NotDatabase;
-    const qint64 size = file.size();
-    file.close();
-    try {
-        const FileConnection backup(path, true);
-        if (throughout) {
-            auto check = run(backup.db(), u"PRAGMA quick_check"_s);
-            if (!check.next() || text(check, 0) != u"ok")
+    if (throughout) {
+        try {
+            if (!pagesSound(SqliteFile(path, false)))
                 return BackupCheck::Damaged;
-        } else {
-            // The pages the header counts must all be there.
-            const auto pages = scalar(backup.db(), u"PRAGMA page_count"_s);
-            const auto pageBytes = scalar(backup.db(), u"PRAGMA page_size"_s);
-            if (!pages || !pageBytes || pages->toLongLong() * pageBytes->toLongLong() > size)
-                return BackupCheck::Damaged;
+        } catch (const Error &) {
+            return BackupCheck::Damaged;
         }
-        for (const auto &table : permanentTables()) {
-            // A backup made before the documents kept versions, or before restores left their
-            // mark, has none; it is restored without them.
-            if (!tableExists(backup.db(), table.name) && table.name != documentVersionTable().name
-                && table.name != restoreStampTable().name)
-                return BackupCheck::Foreign;
-        }
-    } catch (const Error &) {
-        return BackupCheck::Damaged;
     }
-    return BackupCheck::Valid;
+    return file.foreign ? BackupCheck::Foreign : BackupCheck::Valid;
 }
 
 Restored restoreBackup(const QSqlDatabase &db, const QString &path, const RestoreSteps &steps)
 {
-    if (checkBackup(path, false) != BackupCheck::Valid)
+    const Outline file = outline(path);
+    if (file.check != BackupCheck::Valid || file.foreign)
         throw Error(-1, u"The file is not a backup of this database: "_s + path);
-    PageCheck check(path);
+    FileCheck check(path, file);
     LastProgress progress(steps.progress);
     if (!isPostgres(db) && !inTransaction(db)) {
         if (const auto replaced = replacePages(db, path, steps, check, progress))
@@ -683,8 +753,8 @@ Restored restoreBackup(const QSqlDatabase &db, const QString &path, const Restor
     const qint64 live = versionCounter(db);
     try {
         if (isPostgres(db)) {
-            const SqliteFile file(path, false);
-            backup::copyFileToPostgres(db, file, progress.tracked());
+            const SqliteFile source(path, false);
+            backup::copyFileToPostgres(db, source, progress.tracked());
         } else {
             copyRowsToSqlite(db, path, progress.tracked());
         }

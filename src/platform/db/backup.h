@@ -17,8 +17,9 @@ using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 // Writes a consistent copy of the database into a new SQLite file at the path, while other
 // workstations keep working: SQLite's online backup on SQLite, the tables copied out of one
 // repeatable-read transaction on PostgreSQL (their rows only: a restore makes the indexes). The
-// copy is written beside the path first and takes its place only when complete, so a failure
-// leaves an earlier file there untouched. Throws Error when the copy fails.
+// copy is written beside the path first and takes its place only when complete, with the digest
+// of its bytes after its last page (backup_digest.h), so a failure leaves an earlier file there
+// untouched. Throws Error when the copy fails.
 void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress &progress = {});
 
 // The moment of the data the backup file holds, as writeBackup wrote it into the file; for a
@@ -30,14 +31,17 @@ enum class BackupCheck {
     Valid,
     Missing,     // no file at the path
     NotDatabase, // not an SQLite file
-    Damaged,     // an SQLite file that fails its integrity check or cannot be read
+    Damaged,     // an SQLite file that fails its integrity check, does not match its digest or
+                 // cannot be read
     Foreign,     // an SQLite database without the tables of this system
 };
 
-// Tells whether the file is a backup that restoreBackup accepts, reading it only. Without
-// `throughout` only what can be told without reading every page is checked (its header, its
-// size, its tables); a restore checks the rest while it copies.
-BackupCheck checkBackup(const QString &path, bool throughout = true);
+// Tells whether the file is a backup that restoreBackup accepts, reading it only: its header, its
+// size, its tables, and its bytes against the digest it carries (a backup of an earlier version
+// carries none), `progress` told the bytes read of all (it may throw to stop). With `throughout`
+// SQLite's check of every page too; without, a restore checks the pages while it copies.
+BackupCheck
+checkBackup(const QString &path, bool throughout = true, const CopyProgress &progress = {});
 
 // What a restore runs besides the copy.
 struct RestoreSteps
@@ -53,7 +57,7 @@ struct RestoreSteps
 enum class Restored {
     Done,
     Refused, // by mayReplace
-    Damaged, // a page of the file failed the check made while it was copied
+    Damaged, // the file failed the checks made while it was copied: a page, or its digest
 };
 
 // Replaces the data by the backup file's. On SQLite, outside a transaction, the file's pages
@@ -63,8 +67,9 @@ enum class Restored {
 // permanent table are replaced by the file's in one transaction (joining the caller's): columns
 // the file lacks take their defaults, values are converted to the declared column types, and on
 // PostgreSQL the tables' indexes are made again after their rows. Every page of the file is
-// checked beside the copy, which keeps nothing unless the check passes. Throws Error, changing
-// nothing, when the file is not a backup or cannot be read.
+// checked beside the copy, and its bytes compared with the digest it carries; the copy keeps
+// nothing unless both pass. Throws Error, changing nothing, when the file is not a backup or
+// cannot be read.
 Restored restoreBackup(const QSqlDatabase &db, const QString &path, const RestoreSteps &steps = {});
 
 } // namespace platform::db

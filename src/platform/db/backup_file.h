@@ -59,6 +59,9 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// Whether a call refused by the system (its errno) met a full disk.
+bool noRoomLeft(int systemError);
+
 // The error of a failed SQLite call on the handle (none: the code alone); a full disk, however
 // SQLite tells it, is SQLITE_FULL.
 Error sqliteError(sqlite3 *db, int code, const QString &sql = {});
