@@ -150,6 +150,35 @@ void BM_Backup(benchmark::State &state)
     state.counters["longest key wait ms"] = longest;
 }
 
+// File > Restore's check of that backup before its questions, as its window runs it: the file's
+// bytes read through and compared with the digest it carries.
+void BM_CheckBeforeRestore(benchmark::State &state)
+{
+    bench::hospitalOfSize(u"views"_s, state.range(0));
+    if (!QFile::exists(backupPath())) {
+        state.SkipWithError("run BM_Backup first");
+        return;
+    }
+    bench::KeyProbe probe;
+    double longest = 0;
+    for (auto _ : state) {
+        db::BackupCheck check = db::BackupCheck::Missing;
+        const ProgramRun program =
+            inBackground(probe, [&check](const QSqlDatabase &, const auto &p) {
+                check = db::checkBackup(backupPath(), false, p);
+            });
+        if (check != db::BackupCheck::Valid || !program.done) {
+            state.SkipWithError("the backup did not pass the check");
+            break;
+        }
+        state.SetIterationTime(program.seconds);
+        longest = std::max(longest, program.longestWaitMs);
+        state.counters["progress reports"] =
+            benchmark::Counter(double(program.reports), benchmark::Counter::kAvgIterations);
+    }
+    state.counters["longest key wait ms"] = longest;
+}
+
 // File > Restore of that backup beside sqlite3's .restore (into a database of its own in
 // write-ahead mode, as the program's is) or pg_restore (into a new database) of the tool's.
 void BM_Restore(benchmark::State &state)
@@ -220,12 +249,22 @@ int main(int argc, char **argv)
     bench::quietenPlatformNotices();
     using Run = void (*)(benchmark::State &);
     const std::pair<const char *, Run> runs[] = {{"BM_Backup", BM_Backup},
+                                                 {"BM_CheckBeforeRestore", BM_CheckBeforeRestore},
                                                  {"BM_Restore", BM_Restore}};
     for (const auto &[name, run] : runs)
         benchmark::RegisterBenchmark(name, run)->Arg(visits)->Iterations(1)->UseManualTime()->Unit(
             benchmark::kMillisecond);
     bench::GoalReporter reporter;
     reporter.runAll(&argc, argv);
+    const std::string checked = "BM_CheckBeforeRestore/1000000";
+    bench::GoalReporter::printFigure(u"the restore window's check before its questions, s"_s,
+                                     reporter.time(checked).scaled(1e-3),
+                                     u"s"_s);
+    bench::GoalReporter::printGoal(u"  the longest wait of a key meanwhile"_s,
+                                   reporter.counterFigure(checked, "longest key wait ms"),
+                                   u"ms"_s,
+                                   100,
+                                   true);
     for (const char *name : {"BM_Backup", "BM_Restore"}) {
         const std::string run = std::string(name) + "/1000000";
         const QString what = QString::fromLatin1(name).mid(3).toLower();
