@@ -3,6 +3,7 @@
 #include "prescription_picks_store.h"
 
 #include <core/clinical/checkup_values.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -130,16 +131,7 @@ void frmSelectDailyCheckUpValue::fitGridToValues()
 void frmSelectDailyCheckUpValue::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QRect screen = this->screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QPoint inside(std::clamp(frame.left(),
-                                   screen.left(),
-                                   std::max(screen.left(), screen.right() + 1 - frame.width())),
-                        std::clamp(frame.top(),
-                                   screen.top(),
-                                   std::max(screen.top(), screen.bottom() + 1 - frame.height())));
-    if (inside != frame.topLeft())
-        move(pos() + inside - frame.topLeft());
+    kit::keepOnScreen(this);
 }
 
 void frmSelectDailyCheckUpValue::pick()

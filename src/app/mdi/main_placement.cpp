@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -40,16 +38,6 @@ void saveTwips(const QString &key, int pixels)
 
 } // namespace
 
-QRect fittedTo(const QRect &frame, const QRect &screen)
-{
-    QRect fitted(frame.topLeft(), frame.size().boundedTo(screen.size()));
-    fitted.moveRight(std::min(fitted.right(), screen.right()));
-    fitted.moveBottom(std::min(fitted.bottom(), screen.bottom()));
-    fitted.moveLeft(std::max(fitted.left(), screen.left()));
-    fitted.moveTop(std::max(fitted.top(), screen.top()));
-    return fitted;
-}
-
 void placeMainWindow(QWidget &window)
 {
     // The first run on a workstation: the work area of the screen, every window of the
@@ -67,7 +55,7 @@ void placeMainWindow(QWidget &window)
     if (const QScreen *screen = window.screen()) {
         // Its frame is not known yet: the place is the frame's, the size the inside's.
         const QRect fitted =
-            fittedTo(QRect(window.pos(), window.size()), screen->availableGeometry());
+            kit::fittedTo(QRect(window.pos(), window.size()), screen->availableGeometry());
         window.resize(fitted.size());
         window.move(fitted.topLeft());
     }
@@ -82,7 +70,7 @@ void keepMainWindowOnScreen(QWidget &window)
         return;
     // The frame is fitted; the window's inside loses what its frame would stand out by.
     const QRect frame = window.frameGeometry();
-    const QRect fitted = fittedTo(frame, screen->availableGeometry());
+    const QRect fitted = kit::fittedTo(frame, screen->availableGeometry());
     if (fitted != frame) {
         window.resize(window.size() - (frame.size() - fitted.size()));
         window.move(fitted.topLeft());

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QRect>
-
 class QWidget;
 
 // Where the main window stands, kept per user of the workstation between runs: its left, top,
 // width and height (in twips) and whether it was maximised.
 namespace app {
-
-// The frame no larger than the screen's work area and moved onto it as far as it must.
-QRect fittedTo(const QRect &frame, const QRect &screen);
 
 // Places the main window, not yet shown, as the last run left it; a value that is missing or
 // not a number takes its default (left and top 0, width 10500 twips, the height it has). A

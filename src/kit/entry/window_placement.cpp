@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -35,6 +37,26 @@ QPoint centredOnScreen(const QPoint &current, const QSize &window, const QSize &
     const QPoint centred = centredIn(screen, window);
     return {current.x() > 0 && farEnoughIn(centred.x()) ? centred.x() : current.x(),
             current.y() > 0 && farEnoughIn(centred.y()) ? centred.y() : current.y()};
+}
+
+QRect fittedTo(const QRect &frame, const QRect &screen)
+{
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(screen.size()));
+    fitted.moveRight(std::min(fitted.right(), screen.right()));
+    fitted.moveBottom(std::min(fitted.bottom(), screen.bottom()));
+    fitted.moveLeft(std::max(fitted.left(), screen.left()));
+    fitted.moveTop(std::max(fitted.top(), screen.top()));
+    return fitted;
+}
+
+void keepOnScreen(QWidget *window)
+{
+    if (!window || !window->screen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint inside = fittedTo(frame, window->screen()->availableGeometry()).topLeft();
+    if (inside != frame.topLeft())
+        window->move(window->pos() + inside - frame.topLeft());
 }
 
 void CenterScreen(QWidget *window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -13,6 +14,12 @@ QPoint centredIn(const QSize &area, const QSize &window);
 // not at the screen's edge (current position above 0) and the centred position lies more than
 // 1000 twips in; otherwise that coordinate stays.
 QPoint centredOnScreen(const QPoint &current, const QSize &window, const QSize &screen);
+
+// The frame no larger than the screen's work area and moved onto it as far as it must.
+QRect fittedTo(const QRect &frame, const QRect &screen);
+// Moves a window shown on its own (a dialog) onto its screen's work area as far as it must, its
+// frame whole on the screen where it fits.
+void keepOnScreen(QWidget *window);
 
 // Centres a child window in the main window's work area (the MDI area it sits in, or the
 // window it belongs to).
