@@ -6,6 +6,8 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -13,11 +15,16 @@ namespace outdoor {
 
 namespace {
 
+// Drawn inside the save's transaction, else read as the number a window shows: the highest of
+// its table and of those it reads besides.
 qint64 draw(const QSqlDatabase &db, const db::SerialDraw &serial)
 {
     if (db::inTransaction(db))
-        return db::nextSerial(db, serial.table, serial.column, serial.scope);
-    return db::expectedSerial(db, serial.table, serial.column, serial.scope);
+        return db::nextSerials(db, {serial}).constFirst();
+    qint64 next = db::expectedSerial(db, serial.table, serial.column, serial.scope);
+    for (const QString &table : serial.alsoOver)
+        next = std::max(next, db::expectedSerial(db, table, serial.column, serial.scope));
+    return next;
 }
 
 // The rows of a yearly serial: those of the financial year label, or every row.
@@ -38,9 +45,11 @@ db::Condition monthlyScope(const VisitTables &tables, const QString &fYear, cons
     return {u"fYear = ? AND VAL(Month) = ?", {fYear, visitDate.month()}};
 }
 
+// The yearly serial of a visit, for the save and the desk alike: over the visit table, the other
+// tables' yearly serials read only (the visit table's hold keeps the saves of the scope apart).
 db::SerialDraw yearlySerial(const VisitTables &tables, const QString &fYear)
 {
-    return {tables.visit, u"SnoYear"_s, yearlyScope(tables, fYear)};
+    return {tables.visit, u"SnoYear"_s, yearlyScope(tables, fYear), true, tables.olderYearly};
 }
 
 // The monthly serial of a visit, one reading for the save that draws it and the desk that shows
@@ -67,24 +76,11 @@ db::SerialDraw regNoSerial(const QString &fYear)
     return {u"OutDoor"_s, u"RegNo"_s, {u"fYear = ?", {fYear}}};
 }
 
-// The yearly serials of the other tables are read only: the visit table's hold keeps the saves
-// of the scope apart.
-qint64 atLeastOlderYearly(const QSqlDatabase &db,
-                          qint64 next,
-                          const VisitTables &tables,
-                          const QString &fYear)
-{
-    for (const QString &table : tables.olderYearly)
-        next =
-            std::max(next, db::expectedSerial(db, table, u"SnoYear"_s, yearlyScope(tables, fYear)));
-    return next;
-}
-
 } // namespace
 
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear)
 {
-    return atLeastOlderYearly(db, draw(db, yearlySerial(tables, fYear)), tables, fYear);
+    return draw(db, yearlySerial(tables, fYear));
 }
 
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
@@ -92,13 +88,7 @@ qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const QString &fYear,
                          const QDate &visitDate)
 {
-    const db::SerialDraw monthly = monthlySerial(tables, fYear, visitDate);
-    if (db::inTransaction(db))
-        return db::nextSerials(db, {monthly}).constFirst();
-    qint64 next = db::expectedSerial(db, monthly.table, monthly.column, monthly.scope);
-    for (const QString &table : monthly.alsoOver)
-        next = std::max(next, db::expectedSerial(db, table, monthly.column, monthly.scope));
-    return next;
+    return draw(db, monthlySerial(tables, fYear, visitDate));
 }
 
 qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables)
@@ -149,12 +139,8 @@ VisitDraws visitDraws(const VisitTables &tables,
     if (visit) {
         found.patientCode = int(draws.size());
         draws << patientCodeSerial(tables);
-        // The yearly serials of the other tables, and the older receipts' monthly serials, are
-        // read only: the visit table's and the header's holds keep the saves of the scope apart.
-        auto yearly = yearlySerial(tables, fYear);
-        yearly.alsoOver = tables.olderYearly;
         found.snoYear = int(draws.size());
-        draws << yearly;
+        draws << yearlySerial(tables, fYear);
         found.snoMonth = int(draws.size());
         draws << monthlySerial(tables, fYear, visitDate);
     }
