@@ -7,12 +7,11 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/reportengine/viewer.h>
 #include <platform/ui/busy_cursor.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,9 +31,7 @@ ReportWindow::ReportWindow(const QString &formName, const QString &templateName,
     layout->addWidget(CRViewer91);
     // The viewer's Close and Esc close the window, as they close the text preview.
     connect(CRViewer91, &reportengine::ReportViewer::closeRequested, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    ui::closeOnEscape(this, [this] { close(); });
 }
 
 ReportWindow::~ReportWindow() = default;

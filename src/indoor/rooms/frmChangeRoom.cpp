@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -102,8 +101,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmChangeRoom::getPatientDetail);
     connect(cmdSave, &QPushButton::clicked, this, &frmChangeRoom::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
+    ui::closeOnEscape(this, [this] { cmdCancel->click(); });
     if (!m_direct)
         connect(dtpDate, &QDateEdit::editingFinished, this, &frmChangeRoom::dtpDate_Validate);
 
