@@ -154,11 +154,22 @@ support::KeyFlow &toConsult(support::KeyFlow &flow)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
 }
 
+// The key of a menu of the menu bar (Alt and its letter), and of a command in its open menu.
+QString menuKey(app::frmMdiMain &main, const QString &menu)
+{
+    return QKeySequence::mnemonic(main.menu(menu)->title()).toString();
+}
+
+QString commandKey(app::frmMdiMain &main, const QString &command)
+{
+    return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+}
+
 // The keys to a menu command: the menu bar's letter of the first menu, then Down to each entry of
 // the path, Right into a submenu and Return on the command.
 void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStringList &path)
 {
-    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
+    flow.press(menuKey(main, path.first()));
     for (qsizetype step = 1; step < path.size(); ++step) {
         for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
             if (entry->objectName() == path.at(step))
@@ -645,12 +656,6 @@ void tst_keyboard::visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk()
     QVERIFY(program.started());
     core::globals().gstrCurrentYear = u"2026"_s;
     app::frmMdiMain &main = program.window();
-    const auto letterOf = [&main](const QString &command) {
-        return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
-    };
-    const auto menuOf = [&main](const QString &menu) {
-        return QKeySequence::mnemonic(main.menu(menu)->title()).toString();
-    };
     const auto desk = [&main] {
         const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
         return active ? qobject_cast<kit::DocumentWindow *>(active->widget()) : nullptr;
@@ -667,10 +672,10 @@ void tst_keyboard::visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk()
     };
     ui::setMessages(nullptr); // the real question box
     support::KeyFlow flow;
-    flow.press(menuOf(u"mnuView"_s))
-        .press(letterOf(u"mnuViewBeds"_s))
-        .press(menuOf(u"mnuTransactions"_s))
-        .press(letterOf(u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
+    flow.press(menuKey(main, u"mnuView"_s))
+        .press(commandKey(main, u"mnuViewBeds"_s))
+        .press(menuKey(main, u"mnuTransactions"_s))
+        .press(commandKey(main, u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
         .check(u"the desk, not maximized"_s, keysInTheDesk)
         .press(u"Tab"_s, u"txtOldYear"_s)
         .pressUntil(u"Tab"_s, u"txtName"_s)
@@ -687,8 +692,8 @@ void tst_keyboard::visitSavedWithATypedFeeIsShownWithTheKeysInTheDesk()
         .check(u"Print Bill"_s,
                [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })
         .press(u"Alt+N"_s, u"txtNewSnoYear"_s)
-        .press(menuOf(u"mnuTransactions"_s))
-        .press(letterOf(u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
+        .press(menuKey(main, u"mnuTransactions"_s))
+        .press(commandKey(main, u"mnuTransactionsOutDoor"_s), u"txtNewSnoYear"_s)
         .type(u"1"_s)
         .press(u"Return"_s, u"txtOldYear"_s)
         .press(u"Return"_s)
@@ -815,7 +820,7 @@ void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
             letterOf.insert(command->objectName(), QKeySequence(letter).toString());
         }
     }
-    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const QString view = menuKey(main, u"mnuView"_s);
     support::KeyFlow flow;
     flow.press(view)
         .press(letterOf.value(u"mnuViewPatient"_s))
@@ -855,10 +860,7 @@ void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
     QVERIFY(program.started());
     core::globals().gstrCurrentYear = u"2026"_s;
     app::frmMdiMain &main = program.window();
-    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
-    const auto letterOf = [&main](const QString &command) {
-        return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
-    };
+    const QString view = menuKey(main, u"mnuView"_s);
     const auto admissionHasTheKeys = [&main] {
         const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
         return active && core::formName(active->widget()) == u"frmIndoorPatient"
@@ -873,12 +875,12 @@ void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
     ui::setMessages(nullptr); // the real message box
     support::KeyFlow flow;
     flow.press(view)
-        .press(letterOf(u"mnuViewBeds"_s), u"msgItem"_s)
+        .press(commandKey(main, u"mnuViewBeds"_s), u"msgItem"_s)
         .press(u"Down"_s, u"msgItem"_s) // the first room
         .press(u"Return"_s)             // its first bed
         .press(u"Return"_s)
         .check(u"the bed's menu"_s, [] { return QApplication::activePopupWidget(); })
-        .press(letterOf(u"mnuDirecitAdmit"_s), u"txtRegNo"_s)
+        .press(commandKey(main, u"mnuDirecitAdmit"_s), u"txtRegNo"_s)
         .type(u"2"_s)
         .press(u"Tab"_s)
         .check(u"the message"_s, told(u"Reg. No. 2 names no outdoor visit of 2026."_s))
@@ -1082,8 +1084,8 @@ void tst_keyboard::windowsStandWithinTheScreen()
     for (const QAction *command : main.menu(u"mnuView"_s)->actions())
         letterOf.insert(command->objectName(),
                         QKeySequence(ui::mnemonicKey(command->text())).toString());
-    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
-    const QString master = QKeySequence::mnemonic(main.menu(u"mnuMaster"_s)->title()).toString();
+    const QString view = menuKey(main, u"mnuView"_s);
+    const QString master = menuKey(main, u"mnuMaster"_s);
     support::KeyFlow flow;
     flow.press(master).press(u"Return"_s, u"txtFind"_s); // the doctors, the first master
     const std::pair<QString, QString> views[] = {
@@ -1122,7 +1124,7 @@ void tst_keyboard::reportDialogShowsItsWholeCaption()
     app::frmMdiMain &main = program.window();
     const QMenu *summary = main.menu(u"mnuReportSummary"_s);
     support::KeyFlow flow;
-    flow.press(QKeySequence::mnemonic(main.menu(u"mnuReport"_s)->title()).toString())
+    flow.press(menuKey(main, u"mnuReport"_s))
         .press(QKeySequence(ui::mnemonicKey(summary->title())).toString());
     for (const QAction *entry : summary->actions()) {
         if (entry->objectName() == command)
@@ -1326,9 +1328,9 @@ void tst_keyboard::menuCommandsHaveLettersOfTheirOwn()
     }
     QVERIFY(!doctor.isEmpty());
     support::KeyFlow flow;
-    flow.press(QKeySequence::mnemonic(main.menu(u"mnuMaster"_s)->title()).toString())
-        .press(doctor)
-        .check(u"the Doctor master"_s, [&main] { return main.openedWindow(u"frmDoctor"_s); });
+    flow.press(menuKey(main, u"mnuMaster"_s)).press(doctor).check(u"the Doctor master"_s, [&main] {
+        return main.openedWindow(u"frmDoctor"_s);
+    });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
