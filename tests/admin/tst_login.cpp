@@ -382,17 +382,27 @@ void tst_login::loginMarkComesBackWithTheConnection_data()
 {
     QTest::addColumn<QString>("meanwhile"); // what became of the user's mark while cut off
     QTest::addColumn<bool>("kept");
-    QTest::newRow("cleared by a login with the box unticked") << u"cleared"_s << true;
-    QTest::newRow("left by a workstation that stopped") << u"stopped"_s << true;
-    QTest::newRow("taken by the user at a running workstation") << u"taken"_s << false;
+    // Empty (not set, or set naming no run), or this run's: the mark is put back.
+    QTest::newRow("cleared by a login with the box unticked") << u"LoggedIn = 0"_s << true;
+    QTest::newRow("logged in and out at another workstation")
+        << u"LoggedIn = 0, LoginRun = 'hospital-deska'"_s << true;
+    QTest::newRow("set naming no workstation") << u"LoginRun = ''"_s << true;
+    QTest::newRow("left as it was") << u"LoggedIn = 1"_s << true;
+    // Another run's: the newer login stands, whether that workstation still runs or not.
+    QTest::newRow("taken by the user at a workstation that stopped since")
+        << u"LoginRun = 'hospital-stopped'"_s << false;
+    QTest::newRow("taken by the user at a running workstation")
+        << u"LoginRun = 'hospital-deska'"_s << false;
 }
 
 // A server restart cuts this workstation's connection while its user is logged in; until its next
 // operation opens the connection again, it counts as gone. Opened again, the connection puts the
-// user's mark back, for this run, where it was cleared or left by a workstation no longer running,
-// so that a restore at another workstation is refused after a second restart, nobody having
-// unticked anything. Where the user logged in at a running workstation meanwhile, that login
-// stands, and this workstation does nothing more as the user (it is told once, elsewhere).
+// user's mark back, for this run, where nobody is marked logged in as the user (or the mark names
+// no run) or where it is still this run's, so that a restore at another workstation is refused
+// after a second restart, nobody having unticked anything. Where the user logged in at another
+// workstation meanwhile, that login stands, also when that workstation is no longer connected
+// (a second restart cut it too): this workstation does nothing more as the user (it is told once,
+// elsewhere) and leaves the mark as it found it.
 void tst_login::loginMarkComesBackWithTheConnection()
 {
     QFETCH(QString, meanwhile);
@@ -415,14 +425,11 @@ void tst_login::loginMarkComesBackWithTheConnection()
     };
 
     // A server restart cuts this workstation's connection; meanwhile its user's mark is cleared
-    // by a login at A with the box unticked (which counted this workstation as gone), left by a
-    // workstation that stopped since, or taken by the user's own login at A.
+    // by a login at A with the box unticked (which counted this workstation as gone), or taken by
+    // the user's own login at A or at a workstation that has stopped since.
     fixture.endServerSide(fixture.db());
-    const QString markMeanwhile = meanwhile == u"cleared"   ? u"LoggedIn = 0"_s
-                                  : meanwhile == u"stopped" ? u"LoginRun = 'hospital-stopped'"_s
-                                                            : u"LoginRun = 'hospital-deska'"_s;
-    db::run(deskA.db(), u"UPDATE \"User\" SET "_s + markMeanwhile + u" WHERE Code = '3'"_s);
-    QVERIFY(markOf() != u"1 "_s + db::runName());
+    db::run(deskA.db(), u"UPDATE \"User\" SET "_s + meanwhile + u" WHERE Code = '3'"_s);
+    const QString markMeanwhile = markOf();
 
     // This workstation's next operation.
     const auto lookUp = [] { db::scalar(db::connection(), u"SELECT COUNT(*) FROM Doctor"_s); };
@@ -433,7 +440,7 @@ void tst_login::loginMarkComesBackWithTheConnection()
         QCOMPARE(support::refusalOf(lookUp), told);
         QCOMPARE(support::refusalOf(lookUp), told); // and every operation after it
         core::logOut(fixture.db());
-        QCOMPARE(markOf(), u"1 hospital-deska"_s);
+        QCOMPARE(markOf(), markMeanwhile);
         return;
     }
     QCOMPARE(support::refusalOf(lookUp), QString());

@@ -5,11 +5,13 @@
 #include <core/session/login.h>
 #include <core/session/password.h>
 #include <core/session/seed.h>
+#include <core/session/user_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
+#include <platform/ui/child_mnemonics.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -17,8 +19,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QTest>
@@ -40,6 +44,7 @@ private slots:
     void restoredUnderWorkstationLogsInAgain_data();
     void restoredUnderWorkstationLogsInAgain();
     void userLoggedInElsewhereMeanwhileLogsInAgain();
+    void newerLoginStandsAfterASecondRestart();
 };
 
 namespace {
@@ -101,6 +106,53 @@ bool modalShown(const QString &name)
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && modal->objectName() == name;
 }
+
+const QString clerkCode = u"0000000002"_s;
+
+// The administrator with a password of its own, the clerk with the rights of the general desk and
+// the doctors' master, and a doctor; hospital.ini names the fixture's database.
+void addClerk(support::Fixture &fixture)
+{
+    db::run(fixture.db(),
+            u"UPDATE \"User\" SET UserPassword = ? WHERE Code = ?"_s,
+            {core::hashPassword(adminPassword), QString::fromLatin1(core::builtInUserCode)});
+    fixture.addUser(clerkCode, u"Clerk"_s, u"CLERK"_s, u"Clerk2026"_s);
+    for (const QString &facility : {u"T01"_s, u"M1"_s})
+        fixture.grantRights(clerkCode, facility, core::FacilityRights{true, true, true, true});
+    db::run(
+        fixture.db(),
+        u"INSERT INTO Doctor (Code, Name, Consultant, Fees, NightFees) VALUES (?, ?, 1, ?, ?)"_s,
+        {u"3"_s, u"DR. SEN"_s, 300, 300});
+    QVERIFY(db::writeConfig(settings::iniPath(), fixture.config()));
+}
+
+// The program started with the clerk logged in as the login window logs in (the box ticked); the
+// login asked again is the login window itself.
+app::Startup::Outcome startAsClerk(app::frmMdiMain &window, std::optional<int> &ended)
+{
+    app::Startup::Steps steps;
+    steps.login = [logins = 0](app::frmMdiMain &main) mutable {
+        if (logins++ > 0)
+            return app::Startup::dialogs().login(main);
+        return core::logIn(db::connection(), u"CLERK"_s, u"Clerk2026"_s, true).outcome
+               == core::LoginOutcome::Accepted;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &) {};
+    steps.end = [&ended](int exitCode) { ended = exitCode; };
+    return app::Startup(window, steps).run();
+}
+
+// Whether the clerk is marked logged in at the workstation of the run.
+bool clerkMarkedAt(const support::Fixture &fixture, const QString &run)
+{
+    return fixture.count(
+               u"User"_s, u"Code = ? AND LoggedIn <> 0 AND LoginRun = ?"_s, {clerkCode, run})
+           == 1;
+}
+
+const QString clerkLoggedInElsewhere =
+    u"Clerk logged in at another workstation while the database server was out of reach; a user "
+    u"works at one workstation at a time. Log in again."_s;
 
 } // namespace
 
@@ -255,29 +307,10 @@ void tst_login_after_restore::userLoggedInElsewhereMeanwhileLogsInAgain()
     if (!support::Fixture::postgres())
         QSKIP("the embedded database has no server to restart, and no connection to lose");
     support::Fixture fixture;
-    db::run(fixture.db(),
-            u"UPDATE \"User\" SET UserPassword = ? WHERE Code = ?"_s,
-            {core::hashPassword(adminPassword), QString::fromLatin1(core::builtInUserCode)});
-    fixture.addUser(u"0000000002"_s, u"Clerk"_s, u"CLERK"_s, u"Clerk2026"_s);
-    fixture.grantRights(u"0000000002"_s, u"T01"_s, core::FacilityRights{true, true, true, true});
-    db::run(
-        fixture.db(),
-        u"INSERT INTO Doctor (Code, Name, Consultant, Fees, NightFees) VALUES (?, ?, 1, ?, ?)"_s,
-        {u"3"_s, u"DR. SEN"_s, 300, 300});
-    QVERIFY(db::writeConfig(settings::iniPath(), fixture.config()));
-
+    addClerk(fixture);
     app::frmMdiMain window;
-    int logins = 0;
-    app::Startup::Steps steps;
-    steps.login = [&logins](app::frmMdiMain &main) {
-        if (logins++ > 0)
-            return app::Startup::dialogs().login(main);
-        return core::logIn(db::connection(), u"CLERK"_s, u"Clerk2026"_s, true).outcome
-               == core::LoginOutcome::Accepted;
-    };
-    steps.unitAndShift = [](app::frmMdiMain &) {};
-    steps.end = [](int) { QFAIL("the program ended"); };
-    QCOMPARE(app::Startup(window, steps).run(), app::Startup::Outcome::Started);
+    std::optional<int> ended;
+    QCOMPARE(startAsClerk(window, ended), app::Startup::Outcome::Started);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.open(u"frmOutDoorAll"_s));
     support::KeyFlow typing;
@@ -289,30 +322,23 @@ void tst_login_after_restore::userLoggedInElsewhereMeanwhileLogsInAgain()
 
     support::OtherWorkstation deskA(fixture.config(), u"hospital-deska"_s);
     QVERIFY(deskA.isOpen());
-    const auto clerkAtA = [&deskA] {
-        return db::scalar(deskA.db(),
-                          u"SELECT COUNT(*) FROM \"User\" WHERE Code = '0000000002'"
-                          u" AND LoggedIn <> 0 AND LoginRun = 'hospital-deska'"_s)
-                   ->toInt()
-               == 1;
-    };
-    const QString told = u"Clerk logged in at another workstation while the database server was "
-                         u"out of reach; a user works at one workstation at a time. Log in "
-                         u"again."_s;
+    const auto clerkAtA = [&fixture] { return clerkMarkedAt(fixture, u"hospital-deska"_s); };
     support::KeyFlow flow;
     flow.check(u"a restart, and the clerk's login at A meanwhile"_s,
                [&] {
                    fixture.endServerSide(db::connection());
                    db::run(deskA.db(),
                            u"UPDATE \"User\" SET LoggedIn = 1, LoginRun = 'hospital-deska'"
-                           u" WHERE Code = '0000000002'"_s);
+                           u" WHERE Code = ?"_s,
+                           {clerkCode});
                    return true;
                })
         .press(u"Alt+S"_s)
         .waitUntil(u"the login window shows"_s, [] { return modalShown(u"frmLogin"_s); })
         .check(u"told once, every window closed, nothing saved"_s,
                [&] {
-                   return fixture.messages().texts() == QStringList{told} && !window.isVisible()
+                   return fixture.messages().texts() == QStringList{clerkLoggedInElsewhere}
+                          && !window.isVisible()
                           && std::all_of(
                               windows.cbegin(), windows.cend(), [](const auto &w) { return !w; })
                           && fixture.count(u"OutDoor"_s, u"Name = 'ASHA'"_s) == 0;
@@ -329,10 +355,78 @@ void tst_login_after_restore::userLoggedInElsewhereMeanwhileLogsInAgain()
         .press(u"Return"_s)
         .waitUntil(u"the main window back"_s, [&window] { return window.isVisible(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY(!ended);
     QCOMPARE(fixture.messages().texts().size(), 2); // and the refusal at the login
     QCOMPARE(core::globals().gstrUserName, u"Administrator"_s);
     QVERIFY(clerkAtA());
     window.mdiArea()->closeAllSubWindows();
+}
+
+// The clerk's workstation B (this one) is left idle when a server restart cuts its connection;
+// the clerk then logs in at A with the box unticked, which counts B as gone and lets the clerk in,
+// and works there, until a second restart cuts A's connection too. B's next operation, opening
+// the doctors' master by the keys, comes first, while A is not connected: A's login, the newer
+// one, stands all the same. B opens nothing, says so once, closes its windows and shows the login
+// window, and leaves the mark naming A, whose next operation finds it its own and goes on.
+void tst_login_after_restore::newerLoginStandsAfterASecondRestart()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to restart, and no connection to lose");
+    support::Fixture fixture;
+    addClerk(fixture);
+    app::frmMdiMain window;
+    std::optional<int> ended;
+    QCOMPARE(startAsClerk(window, ended), app::Startup::Outcome::Started);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<QPointer<QWidget>> windows; // the companions open at the start
+    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
+        windows << sub;
+    QVERIFY(!windows.isEmpty());
+    QVERIFY(clerkMarkedAt(fixture, db::runName()));
+
+    // The first restart cuts B's connection. At A, the clerk logs in with the box unticked (B,
+    // not connected, counts as gone) and works in the doctors' master.
+    fixture.endServerSide(db::connection());
+    support::OtherWorkstation deskA(fixture.config(), u"hospital-deska"_s);
+    QVERIFY(deskA.isOpen());
+    // (This test program's own connections keep its run on the server's list: what the unticked
+    // box clears of a run no longer connected is cleared here.)
+    db::run(deskA.db(),
+            u"UPDATE \"User\" SET LoggedIn = 0, SavingOutDoor = 0, OrderSavingOutDoor = 0"
+            u" WHERE Code = ?"_s,
+            {clerkCode});
+    QVERIFY(core::markLoggedIn(deskA.db(), clerkCode, true, u"hospital-deska"_s));
+    QCOMPARE(db::scalar(deskA.db(), u"SELECT COUNT(*) FROM Doctor"_s)->toInt(), 1);
+    // The second restart cuts A's connection (B's is still cut).
+    deskA.stop();
+
+    const QString master = QKeySequence::mnemonic(window.menu(u"mnuMaster"_s)->title()).toString();
+    const QString doctor =
+        QKeySequence(ui::mnemonicKey(window.item(u"mnuMasterDoctor"_s)->text())).toString();
+    const auto doctorsOpen = [&window] {
+        const auto subs = window.mdiArea()->subWindowList();
+        return std::any_of(subs.cbegin(), subs.cend(), [](const QMdiSubWindow *sub) {
+            return sub->widget() && sub->widget()->objectName() == u"frmDoctor"_s;
+        });
+    };
+    support::KeyFlow flow;
+    flow.press(master)
+        .press(doctor)
+        .waitUntil(u"the login window shows"_s, [] { return modalShown(u"frmLogin"_s); })
+        .check(u"told once, every window closed, the doctors' master not opened"_s,
+               [&] {
+                   return fixture.messages().texts() == QStringList{clerkLoggedInElsewhere}
+                          && !window.isVisible() && !doctorsOpen()
+                          && std::all_of(
+                              windows.cbegin(), windows.cend(), [](const auto &w) { return !w; });
+               })
+        .check(u"the clerk's login at A stands"_s,
+               [&fixture] { return clerkMarkedAt(fixture, u"hospital-deska"_s); })
+        .press(u"Escape"_s)
+        .waitUntil(u"the program ended"_s, [&ended] { return ended.has_value(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(*ended, 0);
+    QVERIFY(clerkMarkedAt(fixture, u"hospital-deska"_s));
 }
 
 HOSPITAL_TEST(tst_login_after_restore)

@@ -17,6 +17,7 @@
 #include <platform/ui/messages.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/workstation.h>
 
 #include <QComboBox>
@@ -118,6 +119,8 @@ private slots:
     void brisvaneAsksForUnitAndShiftFirst();
     void cancelledLoginEndsTheStartup();
     void failureBeforeTheLoginEndsTheProgram();
+    void connectionLostAsTheDatabaseOpensIsToldAsTheOpenings_data();
+    void connectionLostAsTheDatabaseOpensIsToldAsTheOpenings();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -568,6 +571,36 @@ void tst_startup::failureBeforeTheLoginEndsTheProgram()
     QCOMPARE(fixture.messages().shown.size(), 1);
     QVERIFY(fixture.messages().lastText().contains(u"in module:MdiForm_Load_Err"_s));
     QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Critical);
+    db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+void tst_startup::connectionLostAsTheDatabaseOpensIsToldAsTheOpenings_data()
+{
+    QTest::addColumn<int>("answer"); // what reaches the program of the answer to the COMMIT
+    QTest::newRow("network gone") << int(support::ServerLink::CommitAnswer::Lost);
+    QTest::newRow("server shut down fast") << int(support::ServerLink::CommitAnswer::Terminated);
+}
+
+// The connection to the server is lost as the start-up opens the database, at the commit of what
+// the opening made or checked of the tables: the program says so in its words, as the opening's
+// failure (no advice about a save to look up: the clerk saved nothing), and ends before the login.
+void tst_startup::connectionLostAsTheDatabaseOpensIsToldAsTheOpenings()
+{
+    QFETCH(int, answer);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    configure(link.config());
+    link.cutAfterNextCommit(support::ServerLink::CommitAnswer(answer));
+
+    app::frmMdiMain window;
+    LoginSeen seen;
+    QCOMPARE(start(window, &seen), Outcome::Failed);
+    QCOMPARE(seen.logins, 0);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database could not be opened: the connection to the database "
+                         u"server was lost. Start the program again once the server is back."_s});
     db::open(fixture.config()); // back to the fixture's database for its clean-up
 }
 

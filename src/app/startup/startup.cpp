@@ -100,10 +100,7 @@ Startup::Outcome Startup::runAgain()
 {
     core::globals() = core::Globals{};
     m_window.hide();
-    if (!ui::guard(u"MdiForm_Load_Err"_s, [this] {
-            openDatabase();
-            readSession();
-        }))
+    if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { openAndRead(); }))
         return Outcome::Failed;
     return logIn();
 }
@@ -124,8 +121,23 @@ void Startup::beforeLogin()
 {
     placeWindow();
     clock::setDateFormat(QString::fromLatin1(clock::shortDateFormat));
-    openDatabase();
-    readSession();
+    openAndRead();
+}
+
+// The database's opening and what the start-up reads from it. A connection to the server lost on
+// the way is the opening's failure: what the opening commits is its own check or making of the
+// tables, so the advice of a save that may have reached the database would mislead the clerk. A
+// server found out of reach is told as everywhere.
+void Startup::openAndRead()
+{
+    try {
+        openDatabase();
+        readSession();
+    } catch (const db::Error &error) {
+        if (!error.isConnectionLost() || error.isServerUnreachable())
+            throw;
+        throw db::Error::lostWhileOpening(error);
+    }
 }
 
 // What the start-up reads once the database is open, and what the main window makes of it.

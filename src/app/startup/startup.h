@@ -52,6 +52,7 @@ private:
     Outcome logIn();
     void afterLogin();
     void placeWindow();
+    void openAndRead();
     void openDatabase();
 
     frmMdiMain &m_window;

@@ -54,8 +54,9 @@ void logOut(const QSqlDatabase &db);
 // The program's connection was opened again after it was lost (a server restart, a broken
 // network), when the workstation counted as gone: the logged-in user's flag is put back for this
 // workstation (markLoggedInAgain), so that a restore elsewhere goes on being held back by it.
-// When the user logged in at another running workstation meanwhile, the work on the connection
-// ends (platform::db::endWorkOn) with what the clerk is told: the user works there now.
+// When the user logged in at another workstation meanwhile (running or not: the newer login
+// stands), the work on the connection ends (platform::db::endWorkOn) with what the clerk is told:
+// the user works there now.
 void keepLoginMark(const QSqlDatabase &db);
 
 } // namespace core

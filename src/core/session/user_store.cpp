@@ -102,12 +102,13 @@ bool markLoggedIn(const QSqlDatabase &db,
 std::optional<QString> markLoggedInAgain(const QSqlDatabase &db, const QString &code)
 {
     const QString run = db::runName();
+    // The newer login stands: a mark naming another run, whether that run is still connected or
+    // was cut off as well (a second restart of the server), is not taken back.
     const auto query = db::run(db,
                                u"UPDATE "_s + userTable()
                                    + u" SET LoggedIn = ?, LoginRun = ? WHERE Code = ?"
                                      u" AND (LoggedIn IS NULL OR LoggedIn = 0 OR LoginRun IS NULL"
-                                     u" OR LoginRun = ? OR "_s
-                                   + notAtRunningWorkstation(db) + u')',
+                                     u" OR LoginRun = '' OR LoginRun = ?)"_s,
                                {db::yn(true), run, code, run});
     if (query.numRowsAffected() > 0)
         return std::nullopt;

@@ -44,10 +44,10 @@ bool markLoggedIn(const QSqlDatabase &db,
                   bool onlyWhenClear,
                   const QString &run = {});
 // Puts the user's flag back for this run's workstation, whose connection was opened again after
-// it was lost (counted as gone meanwhile): where the flag is clear, or set at this run, or at a
-// workstation no longer running. Returns the run whose login stands instead when the user logged
-// in at a running workstation meanwhile; nothing when the flag is this run's again, or when
-// there is no such user.
+// it was lost (counted as gone meanwhile): where the flag is clear (or set naming no run), or set
+// at this run. Returns the run whose login stands instead when the user logged in at another
+// workstation meanwhile, whether that one is still connected or not; nothing when the flag is
+// this run's again, or when there is no such user.
 std::optional<QString> markLoggedInAgain(const QSqlDatabase &db, const QString &code);
 // Clears the user's flag when it was set at this run's workstation: a flag another workstation
 // set since (after this one was counted as gone) stays.

@@ -102,6 +102,18 @@ Error Error::lostWhileCommitting(const Error &cause)
     return result;
 }
 
+Error Error::lostWhileOpening(const Error &cause)
+{
+    Error result(cause.number(),
+                 QCoreApplication::translate("db",
+                                             "The database could not be opened: the connection "
+                                             "to the database server was lost. Start the program "
+                                             "again once the server is back."),
+                 cause.sql());
+    result.m_connectionLost = true;
+    return result;
+}
+
 Error Error::lostConnection(const QString &reason, const QString &sql)
 {
     Error result(-1, connectionLostText(reason), sql);
