@@ -348,6 +348,9 @@ void frmUserRights::cmdModify_Click()
         return;
     m_rememberedName = txtName->text();
     setForm(modifyMode, true);
+    // The first command's View is current, so that the arrows move along the rights from there.
+    if (msgRights->Rows() > 1)
+        msgRights->setCurrentCell(1, colView);
     msgRights->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "frmContactUs.h"
 
 #include <kit/entry/window_placement.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/named.h>
 
 #include <QLabel>
@@ -32,6 +33,9 @@ frmContactUs::frmContactUs(QWidget *parent)
     layout->addWidget(lblPhone1);
     layout->addWidget(lblPhone2);
     setFixedSize(sizeHint());
+    // With no control of its own to take the keys, the window takes them, so that Esc reaches it.
+    setFocusPolicy(Qt::StrongFocus);
+    ui::closeOnEscape(this, [this] { close(); });
 }
 
 void frmContactUs::showEvent(QShowEvent *event)

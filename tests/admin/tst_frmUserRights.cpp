@@ -91,6 +91,7 @@ private slots:
     void failedSaveStoresNothingAndKeepsTheTicks();
     void modifyNeedsTheEditRightOnTheEditor();
     void escapeInTheFindBoxCancelsOrCloses();
+    void modifyMakesTheFirstRightCurrent();
     void rightsAreTickedByTheKeys();
 };
 
@@ -289,8 +290,34 @@ void tst_frmUserRights::escapeInTheFindBoxCancelsOrCloses()
     QVERIFY(!editor.window->isVisible());
 }
 
+// Modify gives the list of rights the keys with the first command's View current, so that the
+// arrows move along the rights from there.
+void tst_frmUserRights::modifyMakesTheFirstRightCurrent()
+{
+    support::Fixture fixture;
+    Editor editor(fixture);
+    QApplication::setActiveWindow(editor.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    const auto currentIs = [&editor](const QString &code, int col) {
+        return [&editor, code, col] {
+            return editor.grid->currentRow() == editor.row(code)
+                   && editor.grid->currentColumn() == col;
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"msgRights"_s)
+        .check(u"View of File > User current"_s, currentIs(u"F1"_s, frmUserRights::colView))
+        .press(u"Down"_s)
+        .check(u"View of File > User Rights current"_s, currentIs(u"F2"_s, frmUserRights::colView))
+        .press(u"Right"_s)
+        .check(u"Add of File > User Rights current"_s, currentIs(u"F2"_s, frmUserRights::colAdd))
+        .press(u"Escape, Escape"_s); // Cancel, then Close
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
 // By the keys alone: the arrow keys reach a right (Shift with them takes a block), Tab goes on from
-// the list of rights to Select, Unselect, All and None, and Space presses them.
+// the list of rights through the Indoor and Room Charge boxes, Save and Cancel, to All, None,
+// Select and Unselect, and Space presses them.
 void tst_frmUserRights::rightsAreTickedByTheKeys()
 {
     support::Fixture fixture;
@@ -303,11 +330,21 @@ void tst_frmUserRights::rightsAreTickedByTheKeys()
         return [&editor, code, expected] { return editor.marks(code) == expected; };
     };
     support::KeyFlow flow;
-    flow.press(u"Alt+M"_s, u"msgRights"_s)
-        .press(u"Right, Right"_s) // the View cell of the first command
-        .press(u"Shift+Right"_s)
-        .pressUntil(u"Tab"_s, u"cmdSelect"_s)
-        .press(u"Space"_s)
+    flow.press(u"Alt+M"_s, u"msgRights"_s) // on the View cell of the first command
+        .press(u"Shift+Right"_s);
+    for (const char16_t *next : {u"chkDischarge",
+                                 u"chkDischargeTicket",
+                                 u"chkViewFinalBill",
+                                 u"chkPrintFinalBill",
+                                 u"chkViewRoomCharge",
+                                 u"chkModifyRoomCharge",
+                                 u"cmdSave",
+                                 u"cmdCancel",
+                                 u"cmdAll",
+                                 u"cmdNone",
+                                 u"cmdSelect"})
+        flow.press(u"Tab"_s, QString::fromUtf16(next));
+    flow.press(u"Space"_s)
         .check(u"View and Add of File > User ticked"_s, marks(u"F1"_s, u"vv.x"_s))
         .pressUntil(u"Tab"_s, u"msgRights"_s)
         .press(u"Down, Left, Shift+Right"_s) // View and Add of the second command

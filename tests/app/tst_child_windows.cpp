@@ -14,6 +14,7 @@
 #include <support/registry.h>
 #include <support/server_link.h>
 #include <support/started_program.h>
+#include <support/window_walk.h>
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -44,6 +47,8 @@ private slots:
     void bedMapIsListedByItsCaptionAndEscapeHidesIt_data();
     void bedMapIsListedByItsCaptionAndEscapeHidesIt();
     void setRoomClosesOnEscape();
+    void smallWindowClosesOnEscape_data();
+    void smallWindowClosesOnEscape();
     void windowOpenedWhileTheServerIsDownSaysSoOnce_data();
     void windowOpenedWhileTheServerIsDownSaysSoOnce();
 };
@@ -280,6 +285,64 @@ void tst_child_windows::setRoomClosesOnEscape()
         .check(u"Company Info again"_s, modalIs(u"frmCompanyInformation"_s))
         .press(u"Escape"_s)
         .check(u"no window left"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_child_windows::smallWindowClosesOnEscape_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("under"); // the window that has the keys again, if any
+    QTest::newRow("Contact Us, from its menu") << 1 << u"frmContactUs"_s << QString();
+    QTest::newRow("Questionnaire, from the desk")
+        << 15 << u"frmQuestionairre"_s << u"frmOutDoorAll"_s;
+}
+
+// Contact Us by the menu bar's letter of it, and edition 15's questionnaire by the desk's button
+// for a visit shown: Esc closes the window, as its close box and Close do.
+void tst_child_windows::smallWindowClosesOnEscape()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, form);
+    QFETCH(QString, under);
+    support::Fixture fixture;
+    support::addSampleRows(fixture.db());
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const auto shown = [&main, form]() -> QWidget * {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window && main.mdiArea()->activeSubWindow())
+            window = main.mdiArea()->activeSubWindow()->widget();
+        return window && window->objectName() == form && window->isVisible() ? window : nullptr;
+    };
+    support::KeyFlow flow;
+    if (form == u"frmContactUs") {
+        flow.press(QKeySequence::mnemonic(main.item(u"mnuContactUs"_s)->text()).toString());
+    } else {
+        flow.press(QKeySequence::mnemonic(main.menu(u"mnuTransactions"_s)->title()).toString())
+            .press(QKeySequence(ui::mnemonicKey(main.item(u"mnuTransactionsOutDoor"_s)->text()))
+                       .toString(),
+                   u"txtNewSnoYear"_s)
+            .type(u"1"_s)
+            .press(u"Return"_s)
+            .press(u"Alt+Q"_s);
+    }
+    flow.check(u"the window shown in front"_s, [&shown] { return shown(); })
+        .press(u"Escape"_s)
+        .check(u"the window closed"_s, [form] {
+            const auto windows = QApplication::allWidgets();
+            return std::none_of(windows.begin(), windows.end(), [form](const QWidget *window) {
+                return window->objectName() == form && window->isVisible();
+            });
+        });
+    if (!under.isEmpty())
+        flow.check(u"the window under it has the keys again"_s, [&main, under] {
+            const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+            return !QApplication::activeModalWidget() && active
+                   && active->widget()->objectName() == under
+                   && ui::isInside(QApplication::focusWidget(), active->widget());
+        });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

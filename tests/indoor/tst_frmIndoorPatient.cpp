@@ -51,6 +51,8 @@ private slots:
     void modifyKeepingTheBedMarksItOccupied();
     void storedSalutationIsShownAndKeptAsStored_data();
     void storedSalutationIsShownAndKeptAsStored();
+    void storedAgeUnitIsShownAndKeptAsStored_data();
+    void storedAgeUnitIsShownAndKeptAsStored();
     void browsingByIpdNumber();
     void pickFieldChoosesByTypingAndArrows();
     void printsTheStoredStayAndItsFinalBill();
@@ -119,6 +121,32 @@ core::OpenFor admitTo(const QString &bed)
     admit.bedCode = bed;
     admit.ward = u"1"_s;
     return admit;
+}
+
+// Stay 7 of ASHA (Reg. No. 12, IPD No. 7), complete for a save, with `columns` (assignments
+// such as "Salutation = ?") stored as `values`.
+void storeStay(const QSqlDatabase &db, const QString &columns, const QVariantList &values)
+{
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" ProvDiag = 'MALARIA', "_s
+                + columns + u" WHERE Code = '7'"_s,
+            values);
+}
+
+// The stay looked up by its IPD number in the window, as the focus goes on to the admission date.
+void showStay(indoor::frmIndoorPatient &form)
+{
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+}
+
+// Modify, then Save with nothing changed.
+void saveUnchanged(indoor::frmIndoorPatient &form)
+{
+    control<QPushButton>(form, u"cmdModify"_s)->click();
+    control<QPushButton>(form, u"cmdSave"_s)->click();
 }
 
 } // namespace
@@ -419,26 +447,64 @@ void tst_frmIndoorPatient::storedSalutationIsShownAndKeptAsStored()
     QFETCH(QString, shown);
     QFETCH(QString, kept);
     const auto db = m_fixture->db();
-    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
-    db::run(db,
-            u"UPDATE Indoor SET RegNo = '12', Salutation = ?, Sex = ?, Add1 = 'PUNE',"
-            u" AdmCondition = 'FEVER', ProvDiag = 'MALARIA' WHERE Code = '7'"_s,
-            {stored, sex});
+    storeStay(db, u"Salutation = ?, Sex = ?"_s, {stored, sex});
     RecordingHost host;
     indoor::frmIndoorPatient form;
     form.show();
-    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
-    form.dtpAdmDate_GotFocus();
+    showStay(form);
     QCOMPARE(control<QComboBox>(form, u"cboSalutation"_s)->currentText(), shown);
     QCOMPARE(control<QComboBox>(form, u"cboSex"_s)->currentText(),
              sex == u"F" ? u"Female"_s : u"Male"_s);
 
-    control<QPushButton>(form, u"cmdModify"_s)->click();
-    control<QPushButton>(form, u"cmdSave"_s)->click();
+    saveUnchanged(form);
     QCOMPARE(m_fixture->messages().texts(), QStringList());
     auto row = db::run(db, u"SELECT Salutation, Sex FROM Indoor WHERE Code = '7'"_s);
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString() + u'|' + row.value(1).toString(), kept);
+}
+
+// A stay's age unit shows as it is stored: one of the list's units as that unit, a blank one
+// blank, and one the list lacks as an entry of its own beside the list's; a modification that
+// changes nothing stores it again as it was.
+void tst_frmIndoorPatient::storedAgeUnitIsShownAndKeptAsStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList units{u"Years"_s, u"Months"_s, u"Days"_s};
+    QTest::newRow("Years") << u"Years"_s << u"Years"_s << units;
+    QTest::newRow("Months") << u"Months"_s << u"Months"_s << units;
+    QTest::newRow("small letters") << u"days"_s << u"Days"_s << units;
+    QTest::newRow("blank") << QString() << QString() << units;
+    QTest::newRow("outside the list")
+        << u"Hours"_s << u"Hours"_s << units + QStringList{u"Hours"_s};
+}
+
+void tst_frmIndoorPatient::storedAgeUnitIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, entries);
+    const auto db = m_fixture->db();
+    storeStay(db, u"Age = '3', AgePeriod = ?"_s, {stored});
+    RecordingHost host;
+    indoor::frmIndoorPatient form;
+    form.show();
+    showStay(form);
+    const auto *unit = control<QComboBox>(form, u"cboPeriod"_s);
+    QCOMPARE(unit->currentText(), shown);
+    QStringList listed;
+    for (int entry = 0; entry < unit->count(); ++entry)
+        listed << unit->itemText(entry);
+    QCOMPARE(listed, entries);
+
+    saveUnchanged(form);
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    auto row = db::run(db, u"SELECT Age, AgePeriod FROM Indoor WHERE Code = '7'"_s);
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toString(), u"3"_s);
+    QCOMPARE(row.value(1).toString(), shown);
 }
 
 // A bed marked free while its patient lies in it is his again after a change that keeps it, so

@@ -52,6 +52,7 @@ frmQuestionairre::frmQuestionairre(const core::OpenFor &openFor, QWidget *parent
 
     connect(cmdSave, &QPushButton::clicked, this, &frmQuestionairre::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    ui::closeOnEscape(this, [this] { cmdClose->click(); });
 
     fillVisitBlockLists(*this);
     ui::guard(u"setGrid"_s,

@@ -478,7 +478,7 @@ const kit::FieldBinding<Admission> &patientFields()
             .bind(u"txtAge"_s, &A::patient, &core::Patient::age)
             .bind(
                 u"cboPeriod"_s,
-                [](const A &a) { return QVariant(kit::getPeriod(a.patient.agePeriod)); },
+                [](const A &a) { return kit::storedText(a.patient.agePeriod); },
                 [](A &a, const QVariant &value) { a.patient.agePeriod = value.toString(); })
             .bind(
                 u"cboSex"_s,
