@@ -8,7 +8,7 @@
 #include <core/session/globals.h>
 #include <kit/window_opening.h>
 #include <platform/db/connection.h>
-#include <platform/db/error.h>
+#include <platform/error.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
 #include <platform/ui/guard.h>
@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -46,21 +47,15 @@ struct RunResult
 // A failure of the run, with the name it is reported under.
 struct RunFailure
 {
-    int number = -1;
-    QString description;
+    std::exception_ptr error;
     QString procedure;
-    bool toldElsewhere = false; // platform::Error::isToldElsewhere
 };
 
-RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
+// A failure told as a handler's guard tells it: one told elsewhere not again, a lost connection
+// to the server in the program's words alone, any other in the common error box under the name.
+void tell(const RunFailure &failure)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error &e) {
-        return {e.number(), e.description(), procedure, e.isToldElsewhere()};
-    } catch (const std::exception &e) {
-        return {-1, QString::fromUtf8(e.what()), procedure};
-    }
+    ui::guard(failure.procedure, [&failure] { std::rethrow_exception(failure.error); });
 }
 
 // A dialog that hands a report the parameters of another kind is a fault of the program; the
@@ -70,8 +65,9 @@ void checkParameters(const ReportRecord &report, const ReportRequest &request)
     if (!request.parameters.has_value() || report.parameters == typeid(void))
         return;
     if (std::type_index(request.parameters.type()) != report.parameters)
-        throw RunFailure{
-            -1, u"The report's dialog gave it parameters it does not read."_s, stageName};
+        throw RunFailure{std::make_exception_ptr(platform::Error(
+                             -1, u"The report's dialog gave it parameters it does not read."_s)),
+                         stageName};
 }
 
 // The user stopped the run from its progress notice: nothing is shown or printed.
@@ -118,7 +114,7 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
                                            core::globals().gdtmToday,
                                            db}));
         } catch (...) {
-            throw failureOf(std::current_exception(), u"MakePageHeader"_s);
+            throw RunFailure{std::current_exception(), u"MakePageHeader"_s};
         }
         RunProgress progress;
         RunContext context{request, writer, db, std::ref(progress)};
@@ -127,8 +123,8 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
         } catch (const RunCancelled &) {
             throw;
         } catch (...) {
-            throw failureOf(std::current_exception(),
-                            report->failureName.isEmpty() ? stageName : report->failureName);
+            throw RunFailure{std::current_exception(),
+                             report->failureName.isEmpty() ? stageName : report->failureName};
         }
         if (writer.printed())
             writer.EjectPage();
@@ -262,14 +258,11 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
         else if (!raw && !printFile(path, reportDocumentName(request, path), result.pageWidth))
             offerPreview(request, path, result.pageWidth);
     } catch (const RunFailure &failure) {
-        if (!failure.toldElsewhere)
-            ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+        tell(failure);
     } catch (const RunCancelled &) {
         // Stopped by the user, who knows why nothing shows.
     } catch (...) {
-        const RunFailure failure = failureOf(std::current_exception(), stageName);
-        if (!failure.toldElsewhere)
-            ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+        tell({std::current_exception(), stageName});
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -51,6 +52,8 @@ private slots:
     void smallWindowClosesOnEscape();
     void windowOpenedWhileTheServerIsDownSaysSoOnce_data();
     void windowOpenedWhileTheServerIsDownSaysSoOnce();
+    void reportRunWhileTheServerIsDownSaysSoOnce_data();
+    void reportRunWhileTheServerIsDownSaysSoOnce();
 };
 
 namespace {
@@ -405,6 +408,67 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
     if (!number.isEmpty())
         QCOMPARE(window->findChild<QLineEdit *>(number.section(u'=', 0, 0))->text(),
                  number.section(u'=', 1));
+}
+
+void tst_child_windows::reportRunWhileTheServerIsDownSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("form"); // the window that shows the report
+    QTest::newRow("Report > Master > Doctor, a text report")
+        << u"mnuReportDoctorList"_s << u"frmShowReport"_s;
+    QTest::newRow("Windows Report > Out Door Register, fed off the window's thread")
+        << u"mnuWindowsReportOutDoorRegister"_s << u"frmRptOutdoorRegister"_s;
+}
+
+// A report run from its dialog by Screen (Alt+S) while the server cannot be reached says so
+// once, in the program's words alone, as a window's opening does: no error number, no procedure,
+// no words of the database driver; and nothing is shown.
+void tst_child_windows::reportRunWhileTheServerIsDownSaysSoOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, form);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to lose");
+    support::Fixture fixture;
+    db::run(fixture.db(), u"INSERT INTO Doctor (Code, Name, Add1) VALUES ('1', 'MEHTA', 'ROAD')"_s);
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the program's connection goes through the link
+    MainWindow main;
+    QMdiArea *area = main.window.mdiArea();
+    const auto shown = [area, &form]() -> QWidget * {
+        for (QMdiSubWindow *sub : area->subWindowList()) {
+            if (sub->widget() && sub->widget()->objectName() == form)
+                return sub->widget();
+        }
+        return nullptr;
+    };
+    // The command run, and Alt+S in its dialog; the failure of the keys, if any.
+    const auto runFromItsDialog = [&main, &command] {
+        bool ran = false;
+        QTimer::singleShot(0, &main.window, [&main, &command, &ran] {
+            main.window.run(command);
+            ran = true;
+        });
+        support::KeyFlow flow;
+        flow.waitUntil(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
+            .press(u"Alt+S"_s)
+            .waitUntil(u"the run ended"_s, [&ran] { return ran; });
+        return flow.run() ? QString() : flow.failure();
+    };
+    QString failure = runFromItsDialog(); // run before the server went: its rights are known
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTRY_VERIFY(shown());
+    area->closeAllSubWindows();
+    QTRY_VERIFY(!shown());
+    fixture.messages().clear(); // "Nothing to print" of the empty list
+
+    link.cut();
+    failure = runFromItsDialog();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database server cannot be reached: it may be stopped or starting "
+                         u"again, or the network to it may be down."_s});
+    QVERIFY(!shown());
 }
 
 HOSPITAL_TEST(tst_child_windows)

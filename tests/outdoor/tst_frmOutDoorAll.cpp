@@ -49,6 +49,8 @@ private slots:
     void storedSalutationIsShownAndKeptAsStored_data();
     void storedSalutationIsShownAndKeptAsStored();
     void visitIsShownAfterTheServerRestarted();
+    void numberEnteredWhileTheServerIsDownSaysSoOnce_data();
+    void numberEnteredWhileTheServerIsDownSaysSoOnce();
     void labDeskKeepsTheLabTables();
     void loadingTwiceListsEachEntryOnce();
     void modesFollowTheRights_data();
@@ -94,6 +96,21 @@ outdoor::SaveResult saveVisit(const QString &name, const QString &year = u"2026"
     stamp.currentYear = year;
     return outdoor::SaveOutDoorProcedure(
         db::connection(), outdoor::plainTables(), samples::firstVisit(name), stamp);
+}
+
+// A desk's row: an edition's desk by its number, or the dental desk, the typed registration
+// desk, the lab's cash desk or the consultation desk by name.
+const core::OutdoorRules &deskRow(const QString &row)
+{
+    if (row == u"dental")
+        return core::dentalDesk();
+    if (row == u"typed")
+        return core::typedRegistrationDesk();
+    if (row == u"lab")
+        return core::labCashDesk();
+    if (row == u"consultation")
+        return core::consultationDesk();
+    return core::edition(row.toInt()).outdoor;
 }
 
 // The Ostrevy desk: edition 10's outdoor desk, or the dental desk.
@@ -283,11 +300,7 @@ void tst_frmOutDoorAll::agePeriodShownIsKeptButAtTheGeneralDesk()
                                   dental ? outdoor::dentalTables() : outdoor::plainTables(),
                                   samples::firstVisit(u"ASHA"_s),
                                   clerk);
-    const core::OutdoorRules &rules = dental ? core::dentalDesk()
-                                      : deskRow == u"typed"
-                                          ? core::typedRegistrationDesk()
-                                          : core::edition(deskRow.toInt()).outdoor;
-    Desk d({}, rules);
+    Desk d({}, ::deskRow(deskRow));
     d.startNewEntry();
     d.combo(u"cboPeriod"_s)->setCurrentText(u"Months"_s);
     d.type(u"txtYear"_s, u"1"_s);
@@ -422,6 +435,63 @@ void tst_frmOutDoorAll::visitIsShownAfterTheServerRestarted()
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT Name FROM OutDoor"_s), QStringList{u"ASHA DEVI"_s});
+}
+
+void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("deskRow"); // an edition's desk, or a named row
+    QTest::addColumn<QString>("box");     // the box typed into, Enter pressed in it
+    QTest::addColumn<bool>("keeps");      // whether the box keeps the keys: its check is not made
+    const QString serial = u"txtNewSnoYear"_s;
+    QTest::newRow("101: the serial, looked up as the old year is entered")
+        << u"101"_s << serial << true;
+    QTest::newRow("10: the serial, looked up as the old year is left") << u"10"_s << serial << true;
+    QTest::newRow("7: the serial, looked up as it is left") << u"7"_s << serial << true;
+    QTest::newRow("12: the serial") << u"12"_s << serial << true;
+    QTest::newRow("the typed registration desk: the serial") << u"typed"_s << serial << true;
+    QTest::newRow("the lab's cash desk: the serial") << u"lab"_s << serial << true;
+    QTest::newRow("the consultation desk: the serial") << u"consultation"_s << serial << true;
+    QTest::newRow("the consultation desk: the old serial, then the monthly serial expected")
+        << u"consultation"_s << u"txtYear"_s << false;
+    QTest::newRow("the typed registration desk: the number, then the monthly serial expected")
+        << u"typed"_s << u"txtRegNo"_s << false;
+}
+
+// Enter in a box of the desk's numbers while the server cannot be reached says so once, in the
+// program's words, whatever that key would have run after the first step that found the server
+// gone. A serial that could be neither checked nor looked up keeps the keys; once the server is
+// back, Enter there goes on as ever.
+void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce()
+{
+    QFETCH(QString, deskRow);
+    QFETCH(QString, box);
+    QFETCH(bool, keeps);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to lose");
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the desk's connection goes through the link
+    Desk d({}, ::deskRow(deskRow));
+    d.enter(box); // the boxes before it left while the server is there
+    fixture.messages().clear();
+    const QString unreachable = u"The database server cannot be reached: it may be stopped or "
+                                u"starting again, or the network to it may be down."_s;
+    link.cut();
+    support::KeyFlow flow;
+    flow.press(u"Ctrl+A"_s).type(u"1"_s).press(u"Return"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{unreachable});
+    if (!keeps)
+        return;
+    QCOMPARE(desk::focusName(), box);
+    QCOMPARE(d.box(box)->text(), u"1"_s);
+
+    link.mend();
+    fixture.messages().clear();
+    QTest::keyClick(d.box(box), Qt::Key_Return);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QVERIFY(desk::focusName() != box);
 }
 
 void tst_frmOutDoorAll::labDeskKeepsTheLabTables()

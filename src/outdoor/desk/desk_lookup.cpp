@@ -32,16 +32,20 @@ namespace outdoor {
 
 // The patient block.
 
+// A serial that could not be checked (the server out of reach) keeps the keys, as a wrong one
+// does, the failure told: leaving it would look it up, which would only fail again and tell the
+// same a second time for one key. Enter there again once the server is back.
 bool frmOutDoorAll::txtNewSnoYear_Validate()
 {
     if (txtNewSnoYear->text().trimmed().isEmpty())
         return true;
     bool passes = true;
-    ui::guard(u"txtNewSnoYear_Validate"_s, [this, &passes] {
-        const qint64 next =
-            getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
-        passes = core::Val(txtNewSnoYear->text()) <= double(next);
-    });
+    if (!ui::guard(u"txtNewSnoYear_Validate"_s, [this, &passes] {
+            const qint64 next =
+                getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
+            passes = core::Val(txtNewSnoYear->text()) <= double(next);
+        }))
+        return false;
     if (!passes)
         ui::messages().notify(tr("Invalid Yearly Serial No."));
     return passes;
@@ -63,14 +67,19 @@ bool frmOutDoorAll::txtYear_Validate()
     return false;
 }
 
+// What leaving a box of the patient's numbers looks up (the returning patient, then what a new
+// patient's visit expects) runs as the guarded steps of that one key: a server out of reach is
+// told at the first of them, and the steps after it do not run.
 void frmOutDoorAll::txtYear_LostFocus()
 {
+    const ui::GuardedSteps lookingUp;
     if (!m_blnFound)
         m_patients->oldSerialLeft(*this);
 }
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
+    const ui::GuardedSteps lookingUp;
     m_patients->registrationNoLeft(*this, m_registrationNoEntered);
 }
 

@@ -50,8 +50,11 @@ void frmOutDoorAll::layOutOwnFrames(QBoxLayout *serials)
     }
 }
 
+// Leaving the typed number looks the patient up as leaving the old serial does: the guarded
+// steps of one key.
 bool frmOutDoorAll::txtRegNo_Validate()
 {
+    const ui::GuardedSteps lookingUp;
     return m_patients->regNoLeft(*this);
 }
 

@@ -351,13 +351,35 @@ QString runName()
     return name;
 }
 
-QSqlDatabase open(const Config &config, const QString &name)
+namespace {
+
+// A connection just opened, made ready for the program's work.
+QSqlDatabase readyForWork(const QSqlDatabase &db, const Config &config, const QString &name)
 {
-    auto db = openConnection(config, name, false);
     setUp(db, config, false);
     remember(name, config, false);
     learnRestoreStamp(db);
     return db;
+}
+
+} // namespace
+
+QSqlDatabase open(const Config &config, const QString &name)
+{
+    return readyForWork(openConnection(config, name, false), config, name);
+}
+
+QSqlDatabase openAlongside(const Config &config, const QString &name)
+{
+    QSqlDatabase db;
+    try {
+        db = openConnection(config, name, false);
+    } catch (const Error &) {
+        if (config.backend != Config::Backend::Postgres)
+            throw;
+        throw Error::serverUnreachable();
+    }
+    return readyForWork(db, config, name);
 }
 
 QSqlDatabase openForReading(const Config &config, const QString &name)

@@ -41,6 +41,11 @@ inline constexpr auto defaultConnection = "hospital";
 // when the database cannot be opened.
 QSqlDatabase open(const Config &config,
                   const QString &name = QString::fromLatin1(defaultConnection));
+// Opens another connection to a database this run works on, with the configuration of one of its
+// connections (configOf), as open() does: work on another thread opens its own. The
+// configuration has opened a connection already, so a PostgreSQL server that does not take this
+// one cannot be reached: Error::serverUnreachable(), as reopenIfLost() throws.
+QSqlDatabase openAlongside(const Config &config, const QString &name);
 // Opens another program's database for reading only, as it is: nothing of this program's is
 // set up on it. Throws Error when it cannot be opened.
 QSqlDatabase openForReading(const Config &config, const QString &name);

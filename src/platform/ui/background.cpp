@@ -68,7 +68,7 @@ bool runInBackground(const QString &title,
     std::unique_ptr<QThread> thread(QThread::create([&] {
         const QString name = u"background-%1"_s.arg(backgroundConnections.fetchAndAddRelaxed(1));
         try {
-            work(db::open(config, name), progress);
+            work(db::openAlongside(config, name), progress);
         } catch (const Cancelled &) {
             cancelled = true;
         } catch (...) {
@@ -123,7 +123,7 @@ BackgroundWorker::BackgroundWorker()
             if (db.isValid())
                 return nullptr;
             try {
-                db = db::open(config, name);
+                db = db::openAlongside(config, name);
             } catch (...) {
                 db = QSqlDatabase();
                 db::close(name);
@@ -236,7 +236,7 @@ BackgroundTask::BackgroundTask(Work work,
         const QString name = u"background-%1"_s.arg(backgroundConnections.fetchAndAddRelaxed(1));
         std::exception_ptr failure;
         try {
-            work(db::open(config, name), m_progress, post);
+            work(db::openAlongside(config, name), m_progress, post);
         } catch (const Cancelled &) {
         } catch (...) {
             failure = std::current_exception();
