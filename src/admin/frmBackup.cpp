@@ -281,6 +281,9 @@ bool frmBackup::RestoreBackup()
         case RestoreResult::Damaged:
             tell(damaged);
             return;
+        case RestoreResult::Stopped:
+            tell(tr("The restore was stopped; nothing was restored."));
+            return;
         }
         db::restoredHere(); // this workstation's connections were not restored under
         restored = true;

@@ -62,7 +62,10 @@ private slots:
     void damageFoundWhileCopyingRestoresNothing_data();
     void damageFoundWhileCopyingRestoresNothing();
     void windowAnswersWhileTheRestoreRuns();
-    void cancelWhileTheRestoreWaitsChangesNothing();
+    void cancelWhileTheRestoreWaitsRestoresNothingAndSaysSo_data();
+    void cancelWhileTheRestoreWaitsRestoresNothingAndSaysSo();
+    void stopAtAnyReportRestoresAllOrNothing_data();
+    void stopAtAnyReportRestoresAllOrNothing();
     void restorePutsTheVersionCounterAboveBoth_data();
     void restorePutsTheVersionCounterAboveBoth();
     void workstationRestoredUnderIsToldAndSavesNothing();
@@ -1026,10 +1029,18 @@ void tst_backup::windowAnswersWhileTheRestoreRuns()
     QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
 }
 
-// Cancel on the notice, which shows once the restore has waited a second, stops it: nothing is
-// replaced, nothing is told and the window stays open.
-void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
+void tst_backup::cancelWhileTheRestoreWaitsRestoresNothingAndSaysSo_data()
 {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Cancel pressed") << false;
+    QTest::newRow("Esc") << true;
+}
+
+// Cancel on the notice, which shows once the restore has waited a second, stops it: nothing is
+// replaced, the window says so once and stays open.
+void tst_backup::cancelWhileTheRestoreWaitsRestoresNothingAndSaysSo()
+{
+    QFETCH(bool, byKey);
     support::Fixture fixture;
     const QString path = backupPath(fixture);
     db::writeBackup(fixture.db(), path);
@@ -1039,13 +1050,22 @@ void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
     holder.start();
     QTRY_VERIFY(holder.holding);
     QString notice;
+    bool noticeStayed = false;
     QTimer press;
     connect(&press, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QProgressDialog *>(top);
-            if (dialog && dialog->isVisible() && notice.isEmpty()) {
+            // The key goes to the notice once it is the active window, as it is on the screen.
+            if (dialog && dialog->isVisible() && notice.isEmpty()
+                && (!byKey || QApplication::activeWindow() == dialog)) {
                 notice = dialog->windowTitle();
-                dialog->findChild<QPushButton *>()->click(); // Cancel
+                auto *cancel = dialog->findChild<QPushButton *>();
+                if (byKey)
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else
+                    cancel->click();
+                // The notice stays until the restore has ended, its Cancel done with.
+                noticeStayed = dialog->isVisible() && !cancel->isEnabled();
                 holder.release.release();
             }
         }
@@ -1058,9 +1078,95 @@ void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
     child<QPushButton>(form, u"cmdRestore"_s)->click();
     QVERIFY(holder.wait(30000));
     QCOMPARE(notice, u"Restore"_s);
-    QCOMPARE(fixture.messages().texts(), restoreQuestions());
+    QVERIFY(noticeStayed);
+    QCOMPARE(fixture.messages().texts(),
+             restoreQuestions() << u"The restore was stopped; nothing was restored."_s);
     QCOMPARE(contents(fixture.db()), before);
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void tst_backup::stopAtAnyReportRestoresAllOrNothing_data()
+{
+    QTest::addColumn<bool>("lacksAnIndex");
+    QTest::newRow("a backup with every index") << false;
+    QTest::newRow("a backup without an index, made after the copy") << true;
+}
+
+// A stop asked at any report of a restore's progress either stops it with the database as it
+// was, its connection holding nothing, or, asked once the backup's data stands in the database
+// (the index a file lacks made after SQLite's copy of its pages), is not heard: the restore ends
+// as one that was not stopped, with its mark and the restoring user's login. Never anything
+// between the two.
+void tst_backup::stopAtAnyReportRestoresAllOrNothing()
+{
+    QFETCH(bool, lacksAnIndex);
+    struct Stop
+    {};
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    db::run(db, u"UPDATE \"User\" SET LoggedIn = 1 WHERE Code = ?"_s, {u"0000000000"_s});
+    const QString path = backupPath(fixture);
+    db::writeBackup(db, path);
+    if (lacksAnIndex) {
+        withoutDigest(path);
+        {
+            auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
+            file.setDatabaseName(path);
+            QVERIFY(file.open());
+            db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s);
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(u"older"_s);
+    }
+    const QStringList backup = fileContents(path);
+    const QSqlDatabase reader = fixture.openSecond(u"reader"_s);
+    const auto changeAfterTheBackup = [&] {
+        db::run(db, u"DELETE FROM NoticeBoard"_s);
+        fillSomeRows(db);
+        db::run(db, u"UPDATE \"User\" SET LoggedIn = 0"_s);
+    };
+    changeAfterTheBackup();
+
+    // The reports of a whole restore, then a stop asked at each (at some of them where they are
+    // many: on PostgreSQL a few for every table), until a restore ends before its stop. Their
+    // number may vary by one or two: while the copy waits for the check, its last figures are
+    // told again every tenth of a second.
+    int reportsOfAll = 0;
+    QCOMPARE(
+        core::restoreDatabase(db, path, u"0000000000"_s, [&](qint64, qint64) { ++reportsOfAll; }),
+        core::RestoreResult::Restored);
+    QVERIFY(reportsOfAll > 0);
+    const int step = std::max(1, reportsOfAll / 5);
+    int stopped = 0;
+    int restored = 0;
+    for (int stopAt = 1;; stopAt += stopAt < 3 ? 1 : step) {
+        changeAfterTheBackup();
+        const QStringList live = contents(db);
+        int reports = 0;
+        const auto progress = [&](qint64, qint64) {
+            if (++reports == stopAt)
+                throw Stop{};
+        };
+        const core::RestoreResult result =
+            core::restoreDatabase(db, path, u"0000000000"_s, progress);
+        if (result == core::RestoreResult::Stopped) {
+            QCOMPARE(contents(db), live);
+            QCOMPARE(contents(reader), live);
+            ++stopped;
+            continue;
+        }
+        QCOMPARE(result, core::RestoreResult::Restored);
+        QCOMPARE(contents(reader), backup);
+        QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
+        QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
+        if (reports < stopAt) // it ended before the stop
+            break;
+        QVERIFY2(!db::isPostgres(db), "on PostgreSQL every report comes before the commit");
+        ++restored;
+    }
+    QVERIFY(stopped > 0);
+    if (lacksAnIndex && !db::isPostgres(db))
+        QVERIFY(restored > 0);
 }
 
 void tst_backup::restorePutsTheVersionCounterAboveBoth_data()

@@ -54,6 +54,8 @@ RestoreResult restoreDatabase(const QSqlDatabase &db,
         return refused;
     case db::Restored::Damaged:
         return RestoreResult::Damaged;
+    case db::Restored::Stopped:
+        return RestoreResult::Stopped;
     }
     return RestoreResult::Restored;
 }

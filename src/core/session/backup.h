@@ -21,14 +21,16 @@ enum class RestoreResult {
     OthersConnected, // another workstation (or tool) is connected to the database
     OthersLoggedIn,
     Damaged, // a page of the file failed its check: nothing was restored
+    Stopped, // the progress stopped it before it replaced anything: nothing was restored
 };
 
 // Replaces the data by the backup file (platform::db::restoreBackup), unless another workstation
 // is connected to the database, as the server knows its sessions (platform::db::otherConnections),
 // or another user is marked logged in: both tested once nobody else can write, so nobody logs in
 // between. Afterwards only the restoring user is marked logged in and the outdoor saving queue
-// is empty, whatever the backup held. Throws platform::db::Error, changing nothing, when the file
-// is not a backup.
+// is empty, whatever the backup held. The progress may stop it (platform::db::restoreBackup): then
+// Stopped, nothing restored. Throws platform::db::Error, changing nothing, when the file is not a
+// backup.
 RestoreResult restoreDatabase(const QSqlDatabase &db,
                               const QString &path,
                               const QString &userCode,

@@ -558,7 +558,9 @@ private:
 };
 
 // A copy's progress that can tell its last figures again: what it hears while the copy waits
-// for the check, so that a cancel ends the wait.
+// for the check, so that a cancel ends the wait. It knows whether a stop asked (the progress
+// threw) ended the copy. Held, once the copy has replaced the database, it is still told, but a
+// stop asked is no longer heard: the restore goes on to its end.
 class LastProgress
 {
 public:
@@ -570,22 +572,36 @@ public:
         return [this](qint64 done, qint64 total) {
             m_done = done;
             m_total = total;
-            if (m_to)
-                m_to(done, total);
+            tell();
         };
     }
     std::function<void()> again()
     {
-        return [this] {
-            if (m_to)
-                m_to(m_done, m_total);
-        };
+        return [this] { tell(); };
     }
+    void hold() { m_held = true; }
+    bool stopped() const { return m_stopped; }
 
 private:
+    void tell()
+    {
+        if (!m_to)
+            return;
+        try {
+            m_to(m_done, m_total);
+        } catch (...) {
+            if (m_held) // a stop asked too late: what it would stop is done already
+                return;
+            m_stopped = true;
+            throw;
+        }
+    }
+
     CopyProgress m_to;
     qint64 m_done = 0;
     qint64 m_total = 0;
+    bool m_held = false;
+    bool m_stopped = false;
 };
 
 int pageSize(sqlite3 *db)
@@ -633,6 +649,8 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
     const auto beforeLast = [&] { return check.sound(progress.again()); };
     if (!copyPages(file.handle(), destination, progress.tracked(), locked, beforeLast))
         return refused ? Restored::Refused : Restored::Damaged;
+    // The database is the file's from here on: what is left is done whatever is asked.
+    progress.hold();
     // The database keeps its write-ahead log, and takes what this version declares: a backup from
     // PostgreSQL brings the tables' rows with their unique indexes only, whose others are made
     // here from the rows, the progress telling them made.
@@ -645,6 +663,61 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
     transaction.commit();
     restoreCommitted(db, stamp);
     return Restored::Done;
+}
+
+// The restore of a file found fit, by its pages where it can be, else by its rows.
+Restored restoreChecked(const QSqlDatabase &db,
+                        const QString &path,
+                        const RestoreSteps &steps,
+                        FileCheck &check,
+                        LastProgress &progress)
+{
+    if (!isPostgres(db) && !inTransaction(db)) {
+        if (const auto replaced = replacePages(db, path, steps, check, progress))
+            return *replaced;
+    }
+    Transaction transaction(db);
+    if (steps.mayReplace && !steps.mayReplace(db))
+        return Restored::Refused;
+    const qint64 live = versionCounter(db);
+    try {
+        if (isPostgres(db)) {
+            const SqliteFile source(path, false);
+            backup::copyFileToPostgres(db, source, progress.tracked());
+        } else {
+            copyRowsToSqlite(db, path, progress.tracked());
+        }
+    } catch (const Error &) {
+        if (!check.sound(progress.again())) // a damaged page stopped the copy
+            return Restored::Damaged;
+        throw;
+    }
+    if (!check.sound(progress.again()))
+        return Restored::Damaged;
+    const QString stamp = markRestored(db, path, live);
+    if (steps.afterwards)
+        steps.afterwards(db);
+    transaction.commit();
+    restoreCommitted(db, stamp);
+    return Restored::Done;
+}
+
+// A restore stopped before it replaced anything: SQLite's copy of the pages writes the database
+// at its last step only, the copy of the rows at its commit, and a stop is heard before either;
+// what they wrote until then was undone as the stop went through them. Confirms that it was:
+// the connection holds no transaction, nor one the server began for the copy. Throws Error
+// when it does.
+void confirmNothingTaken(const QSqlDatabase &db)
+{
+    bool undone = !inTransaction(db);
+    if (undone && isPostgres(db)) {
+        const auto none = scalar(db, u"SELECT pg_current_xact_id_if_assigned() IS NULL"_s);
+        undone = none && none->toBool();
+    } else if (undone) {
+        undone = sqlite3_txn_state(sqliteHandle(db), nullptr) == SQLITE_TXN_NONE;
+    }
+    if (!undone)
+        throw Error(-1, u"The stopped restore was not undone on its connection."_s);
 }
 
 } // namespace
@@ -741,36 +814,19 @@ Restored restoreBackup(const QSqlDatabase &db, const QString &path, const Restor
     const Outline file = outline(path);
     if (file.check != BackupCheck::Valid || file.foreign)
         throw Error(-1, u"The file is not a backup of this database: "_s + path);
+    const bool joined = inTransaction(db);
     FileCheck check(path, file);
     LastProgress progress(steps.progress);
-    if (!isPostgres(db) && !inTransaction(db)) {
-        if (const auto replaced = replacePages(db, path, steps, check, progress))
-            return *replaced;
-    }
-    Transaction transaction(db);
-    if (steps.mayReplace && !steps.mayReplace(db))
-        return Restored::Refused;
-    const qint64 live = versionCounter(db);
     try {
-        if (isPostgres(db)) {
-            const SqliteFile source(path, false);
-            backup::copyFileToPostgres(db, source, progress.tracked());
-        } else {
-            copyRowsToSqlite(db, path, progress.tracked());
-        }
-    } catch (const Error &) {
-        if (!check.sound(progress.again())) // a damaged page stopped the copy
-            return Restored::Damaged;
-        throw;
+        return restoreChecked(db, path, steps, check, progress);
+    } catch (...) {
+        // A stop asked inside the caller's transaction goes on to the caller, whose transaction
+        // holds what was copied.
+        if (!progress.stopped() || joined)
+            throw;
     }
-    if (!check.sound(progress.again()))
-        return Restored::Damaged;
-    const QString stamp = markRestored(db, path, live);
-    if (steps.afterwards)
-        steps.afterwards(db);
-    transaction.commit();
-    restoreCommitted(db, stamp);
-    return Restored::Done;
+    confirmNothingTaken(db);
+    return Restored::Stopped;
 }
 
 } // namespace platform::db

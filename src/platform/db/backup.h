@@ -51,6 +51,8 @@ struct RestoreSteps
     std::function<bool(const QSqlDatabase &)> mayReplace = {};
     // Runs on the restored data, in the restore's transaction where it has one.
     std::function<void(const QSqlDatabase &)> afterwards = {};
+    // It may throw to stop the restore, which is heard until the database takes the file's data
+    // (SQLite's last step of its pages, the commit of its rows) and no longer after it.
     CopyProgress progress = {};
 };
 
@@ -58,6 +60,7 @@ enum class Restored {
     Done,
     Refused, // by mayReplace
     Damaged, // the file failed the checks made while it was copied: a page, or its digest
+    Stopped, // by the progress, before anything was replaced; what was copied is undone
 };
 
 // Replaces the data by the backup file's. On SQLite, outside a transaction, the file's pages
@@ -68,8 +71,10 @@ enum class Restored {
 // the file lacks take their defaults, values are converted to the declared column types, and on
 // PostgreSQL the tables' indexes are made again after their rows. Every page of the file is
 // checked beside the copy, and its bytes compared with the digest it carries; the copy keeps
-// nothing unless both pass. Throws Error, changing nothing, when the file is not a backup or
-// cannot be read.
+// nothing unless both pass. A stop of the progress (RestoreSteps::progress) ends the restore as
+// Stopped once it has made sure that its connection holds nothing of the copy; inside the
+// caller's transaction, which holds what was copied, the stop goes on to the caller. Throws
+// Error, changing nothing, when the file is not a backup or cannot be read.
 Restored restoreBackup(const QSqlDatabase &db, const QString &path, const RestoreSteps &steps = {});
 
 } // namespace platform::db

@@ -3,6 +3,7 @@
 #include "keys_back.h"
 
 #include <QProgressDialog>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,17 @@ void ProgressNotice::update(const QString &text, qint64 done, qint64 total)
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
+        // Cancel asks the work to stop, which it does at its next report, or not at all once it
+        // can no longer be stopped: the notice stays, its Cancel done with, until the work ends.
+        // The dialog hides itself on Cancel through a connection it makes by name, which only a
+        // disconnection by name finds.
+        QObject::disconnect(m_dialog.get(), SIGNAL(canceled()), m_dialog.get(), SLOT(cancel()));
         QObject::connect(m_dialog.get(), &QProgressDialog::canceled, [this] {
+            if (m_wasCanceled)
+                return;
+            m_wasCanceled = true;
+            if (auto *cancel = m_dialog->findChild<QPushButton *>())
+                cancel->setEnabled(false);
             if (m_canceled)
                 m_canceled();
         });
@@ -52,7 +63,7 @@ void ProgressNotice::update(const QString &text, qint64 done, qint64 total)
 
 bool ProgressNotice::wasCanceled() const
 {
-    return m_dialog && m_dialog->wasCanceled();
+    return m_wasCanceled;
 }
 
 } // namespace platform::ui

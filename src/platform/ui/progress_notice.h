@@ -14,7 +14,8 @@ class KeysBack;
 
 // The notice of a long piece of work: nothing for its first second (short work flashes
 // nothing), then a modal notice with what is done so far and Cancel, so that nothing else
-// starts meanwhile and the user may stop the work.
+// starts meanwhile and the user may stop the work. It shows until it goes with the work, also
+// after Cancel.
 class ProgressNotice
 {
 public:
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<KeysBack> m_keysBack; // made as the notice shows
     std::unique_ptr<QProgressDialog> m_dialog;
     std::function<void()> m_canceled;
+    bool m_wasCanceled = false;
 };
 
 } // namespace platform::ui
