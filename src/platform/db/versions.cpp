@@ -127,7 +127,8 @@ BEGIN
  RAISE EXCEPTION USING ERRCODE = ')"_s
            + refusedClaimCode + uR"(',
   MESSAGE = format('document %s %s was changed or removed at another workstation since it was'
-                   ' loaded, so the save over it was refused', t, translate(k, chr(31), '/')),
+                   ' loaded, so the save or delete over it was refused',
+                   t, translate(k, chr(31), '/')),
   HINT = 'The clerk was told to load the document again; nothing of the save was written.';
 END
 )"_s;
