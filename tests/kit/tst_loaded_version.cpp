@@ -12,9 +12,14 @@
 #include <support/workstation.h>
 
 #include <QSemaphore>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -42,6 +47,8 @@ private slots:
     void saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange_data();
     void saveAgainAfterAnUnknownOutcomeKeepsAnotherWorkstationsChange();
     void refusedAndReopenedWorkstationsGoOnSaving();
+    void refusalIsTheProgramsOwnError_data();
+    void refusalIsTheProgramsOwnError();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -495,6 +502,92 @@ void tst_loaded_version::refusedAndReopenedWorkstationsGoOnSaving()
         db::close(u"other"_s);
         QCOMPARE(amounts(mine), u"1=%1"_s.arg(20 + round));
     }
+}
+
+void tst_loaded_version::refusalIsTheProgramsOwnError_data()
+{
+    // What another workstation did after the claims were read, and the document refused.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("the document changed") << u"changed"_s << u"MedicinePending P1/1/2026"_s;
+    // A tool's change of every document: the claimed due has no version of its own.
+    QTest::newRow("every document changed") << u"every"_s << u"MedicinePending P1/1/2026"_s;
+    QTest::newRow("the second of two documents changed")
+        << u"second"_s << u"MedicinePending P1/2/2026"_s;
+    // The function that refuses is missing until the database's next start.
+    QTest::newRow("a database of an earlier version")
+        << u"earlier"_s << u"MedicinePending P1/1/2026"_s;
+}
+
+// A refused claim fails the commit with an error of the program's own, in its words, which is
+// what the server's log keeps of it: the table and the key of the document refused. The program
+// reads that error, and no other, as the refusal; the clerk is told as ever, and nothing is
+// written. The same statements over versions nobody changed run without a word.
+void tst_loaded_version::refusalIsTheProgramsOwnError()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, named);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database's claims change no row rather than fail, and it keeps no log");
+    addDue(m_fixture->db(), u"2"_s, 200);
+    auto mine = m_fixture->db();
+    if (meanwhile == u"earlier") {
+        QSqlQuery earlier(mine); // as an earlier version left it
+        QVERIFY2(earlier.exec(u"DROP FUNCTION document_changed(text, text)"_s),
+                 qPrintable(earlier.lastError().text()));
+        mine = m_fixture->openSecond(u"started"_s); // the next start
+    }
+    const auto other = m_fixture->openSecond(u"other"_s);
+    const QString first = core::versionKey(key);
+    const QString second = core::versionKey({u"P1"_s, u"2"_s, u"2026"_s});
+    const auto claims = [&] {
+        std::vector<std::unique_ptr<db::VersionClaim>> made;
+        for (const QString &claimed :
+             meanwhile == u"second" ? QStringList{first, second} : QStringList{first})
+            made.push_back(std::make_unique<db::VersionClaim>(
+                mine, table, claimed, db::versionCounter(mine), refusal));
+        return made;
+    };
+    {
+        const auto read = claims();
+        db::Transaction change(other);
+        if (meanwhile == u"every")
+            db::touchEveryDocument(other);
+        else
+            db::touchVersions(other, table, {meanwhile == u"second" ? second : first});
+        change.commit();
+
+        // The commit's steps for the claims, run as the commit runs them.
+        std::optional<db::Error> failed;
+        const QList<db::Statement> steps = db::versionSteps(mine).statements;
+        {
+            db::Transaction transaction(mine);
+            try {
+                db::runTogether(mine, steps);
+            } catch (const db::Error &error) {
+                failed = error;
+            }
+        }
+        QVERIFY(failed);
+        QCOMPARE(QString::number(failed->number(), 36).toUpper(), u"VR001"_s);
+        QVERIFY2(failed->description().contains(named), qPrintable(failed->description()));
+        QVERIFY2(!failed->description().contains(u"division"_s), qPrintable(failed->description()));
+        QCOMPARE(db::claimRefusal(mine, *failed).description(), refusal);
+        const db::Error byZero(u"22012"_s.toInt(nullptr, 36), u"division by zero"_s, failed->sql());
+        QCOMPARE(db::claimRefusal(mine, byZero).description(), u"division by zero"_s);
+
+        QCOMPARE(support::refusalOf([&] { saveAmount(mine, 7); }), refusal);
+        QCOMPARE(amounts(mine), u"1=100 2=200"_s);
+    }
+    // Saved over the versions as they stand, time after time (the server plans a statement it
+    // runs often once for all its values).
+    for (int round = 1; round <= 8; ++round) {
+        const auto read = claims();
+        QCOMPARE(support::refusalOf([&] { saveAmount(mine, round); }), QString());
+        for (const auto &claim : read)
+            QVERIFY(claim->taken());
+    }
+    QCOMPARE(amounts(mine), u"1=8 2=200"_s);
 }
 
 HOSPITAL_TEST(tst_loaded_version)

@@ -8,6 +8,7 @@
 #include "restore_stamp.h"
 #include "schema.h"
 #include "transaction.h"
+#include "versions.h"
 
 #include <platform/settings/home.h>
 
@@ -196,12 +197,13 @@ namespace {
 
 void installPostgresFunctions(const QSqlDatabase &db)
 {
-    // Both functions as this version writes them: every start after the first reads that once.
+    // The functions as this version writes them: every start after the first reads that once.
     const QString present =
         u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
-        u" WHERE p.proname = 'val' AND n.nspname = current_schema() AND p.prosrc IN (?, ?)"_s;
-    const QVariantList bodies{valTextBody(), valNumberBody()};
-    if (const auto found = scalar(db, present, bodies); found && found->toInt() >= 2)
+        u" WHERE n.nspname = current_schema() AND (p.proname = 'val' AND p.prosrc IN (?, ?)"
+        u" OR p.proname = 'document_changed' AND p.prosrc = ?)"_s;
+    const QVariantList bodies{valTextBody(), valNumberBody(), documentChangedBody()};
+    if (const auto found = scalar(db, present, bodies); found && found->toInt() >= 3)
         return;
     // Workstations that connect at the same moment take turns: two creating the functions at
     // once would collide in the catalogue.
@@ -214,6 +216,9 @@ void installPostgresFunctions(const QSqlDatabase &db)
             // a lost connection has given the lock back already
         }
     });
+    // The refusals' function, which no index uses, is made at once where it is missing (an
+    // earlier version's database) or written otherwise.
+    run(db, documentChangedFunction());
     // Those of an earlier version, which its indexes use, are made again with the indexes by
     // createMissing (in the transaction of the start-up).
     const QString any = u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"

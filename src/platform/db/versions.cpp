@@ -33,6 +33,9 @@ struct Pending
 QMutex pendingMutex;
 QHash<QString, Pending> pendingWork;
 
+// The SQLSTATE of a refused claim (see documentChangedBody()).
+const QString refusedClaimCode = u"VR001"_s;
+
 // The counter's own row.
 const QString counterRow = u"TableName = '' AND DocumentKey = ''"_s;
 
@@ -70,26 +73,35 @@ Statement touchStep(const QString &table, const QString &key)
 // refused, whatever the document's own version.
 const QString allChangedSince = u"COALESCE(AllChanged, 0) <= ?"_s;
 
-// The claimed document given the counter's value; the statement fails (a division by zero) when
-// the document, or every document, was given a version above the one read: under the counter's
-// row, which no other commit gives a version without, nothing changes it between here and the
-// commit. The claim's place in the commit's claims makes the text one of its own, so that the
-// failure tells which claim it was. The document keeps the claim's mark beside its version.
-// Values: the table, the key, the version read, the mark, the version read.
+// The claimed document given the counter's value; the statement fails (document_changed(), the
+// program's own error) when the document, or every document, was given a version above the one
+// read: under the counter's row, which no other commit gives a version without, nothing changes
+// it between here and the commit. The claim's place in the commit's claims makes the text one of
+// its own, so that the failure tells which claim it was. The document keeps the claim's mark
+// beside its version. Values: the table, the key, the version read, the table, the key, the mark,
+// the version read.
 QString claimSql(qsizetype place)
 {
     return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version, WrittenBy)"
            u" SELECT ?, ?, CASE WHEN "_s
            + allChangedSince
-           + u" THEN Version ELSE Version / 0 END, ? FROM DocumentVersion WHERE "_s + counterRow
+           + u" THEN Version ELSE document_changed(?, ?) END, ? FROM DocumentVersion WHERE "_s
+           + counterRow
            + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE WHEN"
-             u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END,"
+             u" DocumentVersion.Version <= ? THEN excluded.Version"
+             u" ELSE document_changed(excluded.TableName, excluded.DocumentKey) END,"
              u" WrittenBy = excluded.WrittenBy /* claim %1 */"_s.arg(place);
 }
 
 QVariantList claimValues(const VersionClaim &claim)
 {
-    return {claim.table(), claim.key(), claim.read(), claim.mark(), claim.read()};
+    return {claim.table(),
+            claim.key(),
+            claim.read(),
+            claim.table(),
+            claim.key(),
+            claim.mark(),
+            claim.read()};
 }
 
 // Every document's last change is the counter's new value.
@@ -107,6 +119,27 @@ QString movedClaimSql()
 }
 
 } // namespace
+
+QString documentChangedBody()
+{
+    return uR"(
+BEGIN
+ RAISE EXCEPTION USING ERRCODE = ')"_s
+           + refusedClaimCode + uR"(',
+  MESSAGE = format('document %s %s was changed or removed at another workstation since it was'
+                   ' loaded, so the save or delete over it was refused',
+                   t, translate(k, chr(31), '/')),
+  HINT = 'The clerk was told to load the document again; nothing of the save was written.';
+END
+)"_s;
+}
+
+QString documentChangedFunction()
+{
+    return u"CREATE OR REPLACE FUNCTION document_changed(t text, k text) RETURNS bigint"
+           u" LANGUAGE plpgsql VOLATILE AS $$"_s
+           + documentChangedBody() + u"$$"_s;
+}
 
 Table documentVersionTable()
 {
@@ -336,9 +369,9 @@ qint64 giveVersions(const QSqlDatabase &db)
 
 Error claimRefusal(const QSqlDatabase &db, const Error &error)
 {
-    // The claim's own failure, a division by zero (SQLSTATE 22012, as Error numbers it).
-    static const int divisionByZero = QStringLiteral("22012").toInt(nullptr, 36);
-    if (error.isConnectionLost() || error.number() != divisionByZero)
+    // The claim's own failure, the program's error (its SQLSTATE as Error numbers it).
+    static const int refused = refusedClaimCode.toInt(nullptr, 36);
+    if (error.isConnectionLost() || error.number() != refused)
         return error;
     const QMutexLocker lock(&pendingMutex);
     const Pending pending = pendingWork.value(db.connectionName());
