@@ -30,12 +30,11 @@ Table documentVersionTable();
 // PostgreSQL: a refused claim fails its statement through the schema's function
 // document_changed(table, key), with an error of the program's own: the SQLSTATE below, of a class
 // that no error of the server has (VR001: "VR", a version refused), and a message naming the
-// document's table and key (the parts of a key made of several, joined by the unit separator, shown
-// with a
-// '/' between them), which is what the server's log keeps of an ordinary refusal. The function
-// is VOLATILE, so that the server never calls it ahead of the statement's CASE, whose values are
-// bound constants. Every connection opened for the program's work makes it where it is missing
-// or another version's (installFunctions).
+// document's table and key (the parts of a key made of several, joined by the unit separator,
+// shown with a '/' between them), which is what the server's log keeps of an ordinary refusal.
+// The function is VOLATILE, so that the server never calls it ahead of the statement's CASE,
+// whose values are bound constants. Every connection opened for the program's work makes it where
+// it is missing or another version's (installFunctions).
 QString documentChangedBody();
 QString documentChangedFunction();
 
