@@ -19,7 +19,6 @@
 #include <core/session/years.h>
 #include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
-#include <platform/error.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -78,25 +77,13 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
 
 // The window made and ready to show; nullptr when it is not. A window whose making loses the
 // connection to the server (its lists, its number, its rights) tells that once, at the first
-// step that lost it, and is not shown: it would show nothing that can be worked with.
+// step that lost it, and is not shown; its check is then not made.
 QWidget *made(const core::WindowEntry &entry, const core::OpenFor &openFor)
 {
-    const ui::GuardedSteps making;
-    QWidget *window = nullptr;
-    try {
-        window = entry.create(openFor);
-    } catch (const platform::Error &) {
-        if (!making.connectionLost()) // else the step that lost it told it
-            throw;
-        return nullptr;
-    }
-    if (!making.connectionLost() && !readyToShow(entry, window))
-        return nullptr; // dropped by its check
-    if (making.connectionLost()) {
-        delete window;
-        return nullptr;
-    }
-    return window;
+    return ui::madeUnlessConnectionLost([&entry, &openFor]() -> QWidget * {
+        QWidget *window = entry.create(openFor);
+        return ui::stepsStopped() || readyToShow(entry, window) ? window : nullptr;
+    });
 }
 
 void store(const QString &key, bool value)

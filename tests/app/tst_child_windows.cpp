@@ -14,10 +14,12 @@
 #include <support/registry.h>
 #include <support/server_link.h>
 #include <support/started_program.h>
+#include <support/widgets.h>
 #include <support/window_walk.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -360,12 +363,18 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce_data()
     QTest::newRow("doctor master") << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString();
     QTest::newRow("income voucher")
         << u"mnuTransactionsIncome"_s << u"frmExpense"_s << u"txtNo=1"_s;
+    QTest::newRow("Head Wise Expense's dialog: its heads listed as made and as first shown")
+        << u"mnuReportSummaryHeadWiseExpense"_s << u"frmRptIncomeExpense"_s << QString();
+    QTest::newRow("a report's dialog that lists its rows as made")
+        << u"mnuReportDetailCollectionOutDoor"_s << u"frmRptUser"_s << QString();
+    QTest::newRow("an analysis's dialog, its table named by the command")
+        << u"mnuWindowsReportAnalysisDisease"_s << u"frmRptAnalysis"_s << QString();
 }
 
 // A window opened from its menu while the server cannot be reached says so once, at the first
 // of its steps that finds it so, in the program's words alone (no error number, no procedure),
 // and does not open: the steps after it do not run. Once the server is back, the window opens as
-// ever, with its number.
+// ever, with its number. A report's dialog likewise (it is closed as it shows).
 void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
 {
     QFETCH(QString, command);
@@ -386,27 +395,33 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
         }
         return nullptr;
     };
-    main.window.run(command); // worked in before the server went: its rights are known
-    QVERIFY(opened());
+    // The command run; whether the window opened: in the work area, or as a dialog closed once
+    // it showed (a watch left from an earlier run counts as well).
+    const auto dialogShown = std::make_shared<bool>(false);
+    const auto opens = [&main, &command, &form, &opened, dialogShown] {
+        *dialogShown = false;
+        support::whenDialogShows(form, [dialogShown](QDialog *) { *dialogShown = true; });
+        main.window.run(command);
+        return *dialogShown || opened();
+    };
+    QVERIFY(opens()); // worked in before the server went: its rights are known
     area->closeAllSubWindows();
     QTRY_VERIFY(!opened());
     QCOMPARE(fixture.messages().texts(), QStringList());
 
     link.cut();
-    main.window.run(command);
+    const bool openedWhileDown = opens();
     QCOMPARE(fixture.messages().texts(),
              QStringList{u"The database server cannot be reached: it may be stopped or starting "
                          u"again, or the network to it may be down."_s});
-    QVERIFY(!opened());
+    QVERIFY(!openedWhileDown);
 
     link.mend();
     fixture.messages().clear();
-    main.window.run(command);
-    QWidget *window = opened();
-    QVERIFY(window);
+    QVERIFY(opens());
     QCOMPARE(fixture.messages().texts(), QStringList());
     if (!number.isEmpty())
-        QCOMPARE(window->findChild<QLineEdit *>(number.section(u'=', 0, 0))->text(),
+        QCOMPARE(opened()->findChild<QLineEdit *>(number.section(u'=', 0, 0))->text(),
                  number.section(u'=', 1));
 }
 

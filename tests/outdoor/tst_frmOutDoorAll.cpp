@@ -440,7 +440,7 @@ void tst_frmOutDoorAll::visitIsShownAfterTheServerRestarted()
 void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce_data()
 {
     QTest::addColumn<QString>("deskRow"); // an edition's desk, or a named row
-    QTest::addColumn<QString>("box");     // the box typed into, Enter pressed in it
+    QTest::addColumn<QString>("box");     // the box typed into, or the command that asks for it
     QTest::addColumn<bool>("keeps");      // whether the box keeps the keys: its check is not made
     const QString serial = u"txtNewSnoYear"_s;
     QTest::newRow("101: the serial, looked up as the old year is entered")
@@ -455,12 +455,15 @@ void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce_data()
         << u"consultation"_s << u"txtYear"_s << false;
     QTest::newRow("the typed registration desk: the number, then the monthly serial expected")
         << u"typed"_s << u"txtRegNo"_s << false;
+    QTest::newRow("12: Go to (R), the number's latest serial, then its visit")
+        << u"12"_s << u"cmdGoto"_s << false;
 }
 
-// Enter in a box of the desk's numbers while the server cannot be reached says so once, in the
-// program's words, whatever that key would have run after the first step that found the server
-// gone. A serial that could be neither checked nor looked up keeps the keys; once the server is
-// back, Enter there goes on as ever.
+// Enter in a box of the desk's numbers, or in the dialog of a command that asks for one (Space on
+// the command), while the server cannot be reached says so once, in the program's words,
+// whatever that key would have run after the first step that found the server gone. A serial
+// that could be neither checked nor looked up keeps the keys; once the server is back, Enter
+// there goes on as ever.
 void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce()
 {
     QFETCH(QString, deskRow);
@@ -479,7 +482,11 @@ void tst_frmOutDoorAll::numberEnteredWhileTheServerIsDownSaysSoOnce()
                                 u"starting again, or the network to it may be down."_s;
     link.cut();
     support::KeyFlow flow;
-    flow.press(u"Ctrl+A"_s).type(u"1"_s).press(u"Return"_s);
+    if (box.startsWith(u"cmd"))
+        flow.press(u"Space"_s, u"txtGoto"_s);
+    else
+        flow.press(u"Ctrl+A"_s);
+    flow.type(u"1"_s).press(u"Return"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{unreachable});
     if (!keeps)

@@ -7,6 +7,7 @@
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
+#include <platform/ui/guard.h>
 #include <platform/ui/keys_back.h>
 #include <reports/address_labels.h>
 #include <reports/dialogs/CriteriaDialog.h>
@@ -179,15 +180,21 @@ QList<SelectionLaunch> selectionLaunches()
 // clang-format on
 
 // The table is named before anything else of the dialog is touched; the analyses always go to
-// the screen. The feeder is handed what the dialog was left with once the dialog has gone.
+// the screen. The feeder is handed what the dialog was left with once the dialog has gone. A
+// dialog whose list lost the connection to the server told it and does not show.
 Command selectionLaunch(const SelectionLaunch &row)
 {
     return [row](frmMdiMain &main, const OpenFor &) {
         if (row.refillsAddresses)
             reports::FillAnalysisAddress(db::connection());
-        QPointer<ReportDialogFrame> dialog = reports::newReportDialog(row.form, &main);
-        if (auto *selection = qobject_cast<reports::SelectionDialog *>(dialog.data()))
-            selection->ShowForm(row.table);
+        QPointer<ReportDialogFrame> dialog = ui::madeUnlessConnectionLost([&row, &main] {
+            ReportDialogFrame *made = reports::newReportDialog(row.form, &main);
+            if (auto *selection = qobject_cast<reports::SelectionDialog *>(made))
+                selection->ShowForm(row.table);
+            return made;
+        });
+        if (!dialog)
+            return;
         dialog->setWindowTitle(row.caption);
         dialog->hidePrinter();
         std::optional<reports::ReportRequest> request;
@@ -210,10 +217,17 @@ Command labels(LabelKind kind)
         if (kind != LabelKind::All) {
             if (const auto column = reports::labelListColumn(kind))
                 reports::refillAddressList(db::connection(), *column);
-            QPointer<ReportDialogFrame> dialog = reports::newReportDialog(u"frmRptList"_s, &main);
+            // The kind's list, as the dialog's making: nothing shows once it lost the
+            // connection to the server.
+            QPointer<ReportDialogFrame> dialog = ui::madeUnlessConnectionLost([&main, kind] {
+                auto *made = static_cast<reports::SelectionDialog *>(
+                    reports::newReportDialog(u"frmRptList"_s, &main));
+                made->ShowForm(reports::labelListTable(kind));
+                return made;
+            });
+            if (!dialog)
+                return;
             dialog->setWindowTitle(u"Generate Label"_s);
-            static_cast<reports::SelectionDialog *>(dialog.data())
-                ->ShowForm(reports::labelListTable(kind));
             // Screen and Printer both open the labels, whose viewer prints them.
             const bool run = asked(dialog);
             delete dialog;

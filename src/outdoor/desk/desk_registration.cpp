@@ -70,10 +70,15 @@ void frmOutDoorAll::cmdGoto_Click()
         ui::messages().notify(tr("Invalid Reg No."));
         return;
     }
+    // The number's latest serial, then its visit: the guarded steps of one command, so that a
+    // server out of reach is told once, at the first of them. A serial that could not be looked
+    // up leaves the desk as it was.
+    const ui::GuardedSteps lookingUp;
     const QString year = core::globals().gstrCurrentYear;
-    ui::guard(u"getLastRegNo"_s, [&] {
-        txtNewSnoYear->setText(getLastRegNo(db::connection(), tables(), typed, year));
-    });
+    if (!ui::guard(u"getLastRegNo"_s, [&] {
+            txtNewSnoYear->setText(getLastRegNo(db::connection(), tables(), typed, year));
+        }))
+        return;
     FindPatientNo(year);
     setFormMode(View);
 }

@@ -50,6 +50,29 @@ private:
 // the server. False outside GuardedSteps.
 bool stepsStopped();
 
+// Makes what one thing the user asked for opens (a window, a report's dialog: its lists, its
+// number, its rights) as the guarded steps of its making, and returns it. Once one of them lost
+// the connection to the server (told once, by that step), what was made is deleted and nullptr
+// returned: it would show nothing that can be worked with, and its showing would only look the
+// same up again. Any other failure of the making goes on to the caller.
+template<typename Make>
+auto madeUnlessConnectionLost(Make &&make) -> decltype(make())
+{
+    const GuardedSteps making;
+    decltype(make()) made = nullptr;
+    try {
+        made = make();
+    } catch (...) {
+        if (!stepsStopped()) // else the step that lost the connection told it
+            throw;
+        return nullptr;
+    }
+    if (!stepsStopped())
+        return made;
+    delete made;
+    return nullptr;
+}
+
 // True when the error is a lost connection to the database server, which is then told in the
 // program's words alone, in a plain box (not in the common error box: it is no fault of the
 // program, and its number and procedure tell the clerk nothing); a server out of reach followed

@@ -5,6 +5,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <platform/ui/guard.h>
 #include <platform/ui/keys_back.h>
 #include <reports/catalogue.h>
 #include <reports/print_report.h>
@@ -91,14 +92,17 @@ const QList<CriteriaForm> &criteria()
 }
 
 // The dispatcher's dialog: a new dialog for every request, shown modally, read when it hides.
+// A dialog whose making (its lists) lost the connection to the server told it and does not show:
+// nothing runs.
 bool askDialog(const CatalogueEntry &entry, ReportRequest &request, QWidget *parent)
 {
     // Closed and deleted, the dialog leaves the keys with no window: they go back to the one it
     // was opened from, where the report then shows.
     const ui::KeysBack keysBack;
-    QPointer<ReportDialogFrame> dialog = makeReportDialog(entry, request.edition, parent);
+    QPointer<ReportDialogFrame> dialog = ui::madeUnlessConnectionLost(
+        [&entry, &request, parent] { return makeReportDialog(entry, request.edition, parent); });
     if (!dialog)
-        return true;
+        return false;
     dialog->exec();
     const bool run = dialog && dialog->makeReport();
     if (run) {
