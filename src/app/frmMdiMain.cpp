@@ -709,11 +709,7 @@ void frmMdiMain::reopenViews()
 void frmMdiMain::closeForLogin()
 {
     m_front = nullptr;
-    const auto open = m_mdi->subWindowList();
-    for (QMdiSubWindow *sub : open) {
-        sub->hide();
-        delete sub;
-    }
+    dropFrames(m_mdi);
     tblMain->hide();
     m_form2Dock->hide();
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace app {
@@ -68,6 +69,65 @@ private:
     bool m_closing = false;
 };
 
+// The shown frame the user worked in last, `leaving` left out; nullptr when none is shown.
+QMdiSubWindow *frameInFront(const QMdiArea *area, const QMdiSubWindow *leaving)
+{
+    const auto history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto frame = history.crbegin(); frame != history.crend(); ++frame) {
+        if (*frame != leaving && !(*frame)->isHidden())
+            return *frame;
+    }
+    return nullptr;
+}
+
+// The keys go to the window now in front, or to the work area itself when none is shown.
+void handKeysOn(QMdiArea *area, const QMdiSubWindow *leaving)
+{
+    if (QMdiSubWindow *next = frameInFront(area, leaving)) {
+        area->setActiveSubWindow(next);
+        focusInto(next->widget());
+        return;
+    }
+    area->setActiveSubWindow(nullptr);
+    area->setFocus(Qt::OtherFocusReason);
+}
+
+// A frame hidden while it has the keys (a companion window hidden by its X, Esc or its View
+// command, a window as it closes) hands them on at once.
+class KeysLeaveTheHiddenFrame final : public QObject
+{
+public:
+    explicit KeysLeaveTheHiddenFrame(QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {
+        setObjectName(name());
+        frame->installEventFilter(this);
+    }
+
+    // Found by its name: the class has no meta-object of its own to be cast to.
+    static QString name() { return u"keysLeaveTheHiddenFrame"_s; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Hidden itself, not with the main window. Qt moves the focus on only inside the frame
+        // that hides, where nothing shows: it stays there or, when the window hid first (its own
+        // close), nothing has it.
+        if (watched == m_frame && event->type() == QEvent::Hide && m_frame->isHidden()) {
+            QMdiArea *area = m_frame->mdiArea();
+            const QWidget *focus = QApplication::focusWidget();
+            if (area
+                && (area->activeSubWindow() == m_frame || !focus || ui::isInside(focus, m_frame)))
+                handKeysOn(area, m_frame);
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+};
+
 } // namespace
 
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
@@ -82,7 +142,19 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
         }
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
+    new KeysLeaveTheHiddenFrame(sub);
     return sub;
+}
+
+void dropFrames(QMdiArea *area)
+{
+    const auto frames = area->subWindowList();
+    for (QMdiSubWindow *frame : frames) {
+        delete frame->findChild<QObject *>(KeysLeaveTheHiddenFrame::name(),
+                                           Qt::FindDirectChildrenOnly);
+        frame->hide();
+        delete frame;
+    }
 }
 
 void focusInto(QWidget *window)

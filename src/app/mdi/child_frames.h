@@ -10,8 +10,15 @@ namespace app {
 // Puts the window into a new frame of the work area. The frame is deleted as it closes, its
 // menu gives up Ctrl+F4 (each frame's claim would press none: the main window's one key closes
 // the active child), it closes with the window's own close (a close the window refuses hides
-// nothing) and grows to hold what the window's mode shows, within the work area where it can.
+// nothing) and grows to hold what the window's mode shows, within the work area where it can. A
+// frame that hides or closes with the keys hands them to the window now in front (the shown one
+// the user worked in last), or to the work area itself when none shows: a hidden window answers
+// no key.
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window);
+
+// Closes every frame of the work area at once, its window asking nothing and no other window
+// taking the keys meanwhile.
+void dropFrames(QMdiArea *area);
 
 // A window brought to the front takes the focus: where it last had it, else at its first
 // control, so that no key goes to a window behind it. A focus inside the window stays.
