@@ -196,7 +196,8 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 }
 
 // Ctrl+F4 closes the active child window (a companion window hides, as its own close does);
-// Alt alone and F10 put the focus on the menu bar, Esc takes it back.
+// Ctrl+F10, Ctrl+F5 and Alt+- maximize, restore and open the window menu of the active child
+// window; Alt alone and F10 put the focus on the menu bar, Esc takes it back.
 void frmMdiMain::connectWindowKeys()
 {
     auto *altNavigation = new MenuBarAltKey;
@@ -218,6 +219,7 @@ void frmMdiMain::connectWindowKeys()
                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
         connect(next, &QShortcut::activated, this, [this, forward] { activateNextChild(forward); });
     }
+    connectFrameKeys(this, m_mdi);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         // The menu bar takes the focus as it does for Alt pressed and let go alone.
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;

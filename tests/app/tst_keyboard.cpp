@@ -87,6 +87,8 @@ private slots:
     void admissionFromTheBedMapKeepsTheKeysAfterAMessage();
     void hiddenBedMapLeavesTheKeysToTheWindowInFront_data();
     void hiddenBedMapLeavesTheKeysToTheWindowInFront();
+    void subWindowKeysMaximizeRestoreAndOpenItsMenu_data();
+    void subWindowKeysMaximizeRestoreAndOpenItsMenu();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
     void documentAfterAQuestionGivesTheKeysBack_data();
@@ -1017,6 +1019,94 @@ void tst_keyboard::hiddenBedMapLeavesTheKeysToTheWindowInFront()
             const QWidget *reachedControl = reached.control;
             return reachedControl && ui::isInside(reachedControl, inFront)
                    && (control.isEmpty() || reachedControl->objectName() == control);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::subWindowKeysMaximizeRestoreAndOpenItsMenu_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("1: a master") << 1 << u"frmDoctor"_s;
+    QTest::newRow("101: a maximized preview") << 101 << u"frmRptReceipt"_s;
+}
+
+// Ctrl+F10 maximizes the active child window, Ctrl+F5 restores it, and Alt+- opens its window
+// menu, whose letters do the same; the window keeps the keys and its own letters throughout. The
+// bed map, with no title bar, answers none of them.
+void tst_keyboard::subWindowKeysMaximizeRestoreAndOpenItsMenu()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, form);
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    if (frameOf(map)->isVisible())
+        main.mnuViewBeds_Click();
+    QPointer<QWidget> window;
+    if (form == u"frmRptReceipt") {
+        window = core::windowRegistry().find(form)->create({});
+        kit::showWindow(window);
+        QTRY_VERIFY(frameOf(window)->isMaximized());
+    } else {
+        window = main.open(form);
+        QVERIFY(window);
+    }
+    QMdiSubWindow *frame = frameOf(window);
+    const auto state = [&window, frame](bool maximized) {
+        return [&window, frame, maximized] {
+            return frame->isMaximized() == maximized && !QApplication::activePopupWidget()
+                   && ui::isInside(QApplication::focusWidget(), window);
+        };
+    };
+    const auto menuShown = [frame] {
+        if (QApplication::activePopupWidget() != frame->systemMenu())
+            return false;
+        QStringList entries;
+        const auto actions = frame->systemMenu()->actions();
+        for (const QAction *entry : actions) {
+            if (entry->isVisible() && !entry->isSeparator())
+                entries << app::shownCaption(entry->text());
+        }
+        return entries
+               == QStringList{
+                   u"Restore"_s, u"Move"_s, u"Size"_s, u"Minimize"_s, u"Maximize"_s, u"Close"_s};
+    };
+    const LetterRecorder reached;
+    support::KeyFlow flow;
+    if (frame->isMaximized())
+        flow.press(u"Ctrl+F5"_s).check(u"restored"_s, state(false));
+    flow.press(u"Ctrl+F10"_s)
+        .check(u"maximized"_s, state(true))
+        .press(u"Ctrl+F5"_s)
+        .check(u"restored"_s, state(false))
+        .press(u"Alt+-"_s)
+        .check(u"its window menu"_s, menuShown)
+        .press(u"X"_s)
+        .check(u"maximized from its menu"_s, state(true))
+        .press(u"Alt+-"_s)
+        .check(u"its window menu again"_s, menuShown)
+        .press(u"R"_s)
+        .check(u"restored from its menu"_s, state(false))
+        .press(u"Alt+-"_s)
+        .press(u"Escape"_s)
+        .check(u"the menu closed, the window as it was"_s, state(false))
+        .press(u"Alt+C"_s)
+        .check(u"its own letter reaches it"_s,
+               [&] { return reached.control && reached.control->objectName() == u"cmdClose"; })
+        .press(menuKey(main, u"mnuView"_s))
+        .press(commandKey(main, u"mnuViewBeds"_s))
+        .check(u"the map with the keys"_s,
+               [map] { return ui::isInside(QApplication::focusWidget(), map); })
+        .press(u"Ctrl+F10"_s)
+        .press(u"Alt+-"_s)
+        .check(u"the map as it was, no menu"_s, [map] {
+            return !frameOf(map)->isMaximized() && !QApplication::activePopupWidget()
+                   && ui::isInside(QApplication::focusWidget(), map);
         });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }

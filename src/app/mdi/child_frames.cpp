@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,14 @@ void handKeysOn(QMdiArea *area, const QMdiSubWindow *leaving)
     area->setFocus(Qt::OtherFocusReason);
 }
 
+// What the frame's title bar offers, as its window menu does: a frame without a title bar (the
+// bed map) or without the button offers nothing.
+bool offers(const QMdiSubWindow *frame, Qt::WindowType hint)
+{
+    return frame && !(frame->windowFlags() & Qt::FramelessWindowHint)
+           && (frame->windowFlags() & hint);
+}
+
 // A frame hidden while it has the keys (a companion window hidden by its X, Esc or its View
 // command, a window as it closes) hands them on at once.
 class KeysLeaveTheHiddenFrame final : public QObject
@@ -139,11 +148,39 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
         for (QAction *item : items) {
             if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
                 item->setShortcut({});
+            // The one entry that ticks, Stay on Top, would keep a window over the one that has
+            // the keys: the menu offers what a child window's menu offers on the desktop.
+            if (item->isCheckable())
+                frameMenu->removeAction(item);
         }
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
     new KeysLeaveTheHiddenFrame(sub);
     return sub;
+}
+
+void connectFrameKeys(QWidget *mainWindow, QMdiArea *area)
+{
+    const auto onActive = [mainWindow, area](const QKeySequence &keys, auto act) {
+        QObject::connect(new QShortcut(keys, mainWindow), &QShortcut::activated, area, [area, act] {
+            if (QMdiSubWindow *frame = area->activeSubWindow(); frame && frame->isVisible())
+                act(frame);
+        });
+    };
+    onActive(QKeySequence(Qt::CTRL | Qt::Key_F10), [](QMdiSubWindow *frame) {
+        if (offers(frame, Qt::WindowMaximizeButtonHint))
+            frame->showMaximized();
+    });
+    onActive(QKeySequence(Qt::CTRL | Qt::Key_F5), [](QMdiSubWindow *frame) {
+        if ((frame->isMaximized() || frame->isMinimized())
+            && (offers(frame, Qt::WindowMaximizeButtonHint)
+                || offers(frame, Qt::WindowMinimizeButtonHint)))
+            frame->showNormal();
+    });
+    onActive(QKeySequence(Qt::ALT | Qt::Key_Minus), [](QMdiSubWindow *frame) {
+        if (offers(frame, Qt::WindowSystemMenuHint) && frame->systemMenu())
+            frame->showSystemMenu();
+    });
 }
 
 void dropFrames(QMdiArea *area)
