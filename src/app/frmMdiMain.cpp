@@ -598,21 +598,24 @@ QMdiSubWindow *frmMdiMain::companion(const QString &form) const
     return nullptr;
 }
 
-// A companion window (the bed map, the day-collection panel) made hidden in the work area;
-// nullptr when its form is not built.
-QMdiSubWindow *frmMdiMain::makeCompanion(const QString &form)
+// A companion window (the bed map, the day-collection panel) made hidden in the work area, with
+// the caption of the View command that shows it, by which the Window menu lists it; nullptr when
+// its form is not built.
+QMdiSubWindow *frmMdiMain::makeCompanion(const QString &form, const QString &viewCommand)
 {
     const core::WindowEntry *entry = core::windowRegistry().find(form);
     if (!entry || !entry->built())
         return nullptr;
-    QMdiSubWindow *window = addChild(entry->create({}));
+    QWidget *companion = entry->create({});
+    companion->setWindowTitle(shownCaption(item(viewCommand)->text()));
+    QMdiSubWindow *window = addChild(companion);
     window->hide();
     return window;
 }
 
 void frmMdiMain::loadCompanions()
 {
-    QMdiSubWindow *map = makeCompanion(core::currentEdition().bedMapWindow);
+    QMdiSubWindow *map = makeCompanion(core::currentEdition().bedMapWindow, u"mnuViewBeds"_s);
     if (!map)
         return;
     map->show();
@@ -625,7 +628,7 @@ void frmMdiMain::loadCompanions()
                          (area.height() - map->height()) / 2 - 700 / 15);
     map->move(keptWithin(QRect(centred, map->size()), area).topLeft());
     map->hide();
-    if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s)) {
+    if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s, u"mnuViewCollectionToolbar"_s)) {
         totals->show();
         totals->move(
             keptWithin(QRect({area.width() - totals->width(), map->y()}, totals->size()), area)
@@ -657,7 +660,7 @@ void frmMdiMain::mnuViewCollectionToolbar_Click()
     const QString form = u"frmTodayTotal"_s;
     QMdiSubWindow *totals = companion(form);
     if (!totals)
-        totals = makeCompanion(form);
+        totals = makeCompanion(form, u"mnuViewCollectionToolbar"_s);
     if (totals)
         flipCompanion(totals, u"ViewCollectionToolbar"_s);
 }
