@@ -183,7 +183,8 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 }
 
 // Ctrl+F4 closes the active child window (a companion window hides, as its own close does);
-// Alt alone and F10 put the focus on the menu bar, Esc takes it back.
+// Ctrl+F10, Ctrl+F5 and Alt+- maximize, restore and open the window menu of the active child
+// window; Alt alone and F10 put the focus on the menu bar, Esc takes it back.
 void frmMdiMain::connectWindowKeys()
 {
     auto *altNavigation = new MenuBarAltKey;
@@ -205,6 +206,7 @@ void frmMdiMain::connectWindowKeys()
                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
         connect(next, &QShortcut::activated, this, [this, forward] { activateNextChild(forward); });
     }
+    connectFrameKeys(this, m_mdi);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         // The menu bar takes the focus as it does for Alt pressed and let go alone.
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
@@ -583,21 +585,24 @@ QMdiSubWindow *frmMdiMain::companion(const QString &form) const
     return nullptr;
 }
 
-// A companion window (the bed map, the day-collection panel) made hidden in the work area;
-// nullptr when its form is not built.
-QMdiSubWindow *frmMdiMain::makeCompanion(const QString &form)
+// A companion window (the bed map, the day-collection panel) made hidden in the work area, with
+// the caption of the View command that shows it, by which the Window menu lists it; nullptr when
+// its form is not built.
+QMdiSubWindow *frmMdiMain::makeCompanion(const QString &form, const QString &viewCommand)
 {
     const core::WindowEntry *entry = core::windowRegistry().find(form);
     if (!entry || !entry->built())
         return nullptr;
-    QMdiSubWindow *window = addChild(entry->create({}));
+    QWidget *companion = entry->create({});
+    companion->setWindowTitle(shownCaption(item(viewCommand)->text()));
+    QMdiSubWindow *window = addChild(companion);
     window->hide();
     return window;
 }
 
 void frmMdiMain::loadCompanions()
 {
-    QMdiSubWindow *map = makeCompanion(core::currentEdition().bedMapWindow);
+    QMdiSubWindow *map = makeCompanion(core::currentEdition().bedMapWindow, u"mnuViewBeds"_s);
     if (!map)
         return;
     map->show();
@@ -610,7 +615,7 @@ void frmMdiMain::loadCompanions()
                          (area.height() - map->height()) / 2 - 700 / 15);
     map->move(keptWithin(QRect(centred, map->size()), area).topLeft());
     map->hide();
-    if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s)) {
+    if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s, u"mnuViewCollectionToolbar"_s)) {
         totals->show();
         totals->move(
             keptWithin(QRect({area.width() - totals->width(), map->y()}, totals->size()), area)
@@ -642,7 +647,7 @@ void frmMdiMain::mnuViewCollectionToolbar_Click()
     const QString form = u"frmTodayTotal"_s;
     QMdiSubWindow *totals = companion(form);
     if (!totals)
-        totals = makeCompanion(form);
+        totals = makeCompanion(form, u"mnuViewCollectionToolbar"_s);
     if (totals)
         flipCompanion(totals, u"ViewCollectionToolbar"_s);
 }
@@ -696,11 +701,7 @@ void frmMdiMain::reopenViews()
 void frmMdiMain::closeForLogin()
 {
     m_front = nullptr;
-    const auto open = m_mdi->subWindowList();
-    for (QMdiSubWindow *sub : open) {
-        sub->hide();
-        delete sub;
-    }
+    dropFrames(m_mdi);
     tblMain->hide();
     m_form2Dock->hide();
 }

@@ -108,7 +108,7 @@ private:
     QMdiSubWindow *addChild(QWidget *window);
     void placeWithin(QMdiSubWindow *sub);
     QWidget *openModal(QWidget *window);
-    QMdiSubWindow *makeCompanion(const QString &form);
+    QMdiSubWindow *makeCompanion(const QString &form, const QString &viewCommand);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
     void activate(QMdiSubWindow *window);

@@ -27,6 +27,8 @@ private slots:
     void nextShownFrameGoesRound_data();
     void nextShownFrameGoesRound();
     void windowAtTheFrontTakesTheFocus();
+    void frameThatGoesHandsTheKeysOn_data();
+    void frameThatGoesHandsTheKeysOn();
 };
 
 namespace {
@@ -161,6 +163,59 @@ void tst_child_frames::windowAtTheFrontTakesTheFocus()
     first->setFocus();
     app::focusInto(window); // a focus inside stays
     QCOMPARE(QApplication::focusWidget(), first);
+}
+
+void tst_child_frames::frameThatGoesHandsTheKeysOn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("alone"); // the other frames hidden first, without the keys
+    QTest::newRow("hidden") << u"hide"_s << false;
+    QTest::newRow("closed") << u"close"_s << false;
+    QTest::newRow("the last shown one hidden") << u"hide"_s << true;
+    QTest::newRow("the last shown one closed") << u"close"_s << true;
+}
+
+// The frame with the keys hides or closes: the frame the user worked in before it has them, or
+// the work area itself when no other frame shows; none stays with a frame nobody sees.
+void tst_child_frames::frameThatGoesHandsTheKeysOn()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, alone);
+    QMdiArea area;
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (int i = 0; i < 3; ++i) {
+        auto *window = new QWidget;
+        (new QVBoxLayout(window))->addWidget(new QLineEdit);
+        frames << app::addFrame(&area, window);
+    }
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    for (const int worked : {0, 2, 1}) {
+        frames.at(worked)->show();
+        area.setActiveSubWindow(frames.at(worked));
+        app::focusInto(frames.at(worked)->widget());
+    }
+    if (alone) {
+        frames.at(0)->hide();
+        frames.at(2)->hide();
+        QCOMPARE(area.activeSubWindow(), frames.at(1).data());
+    }
+    QVERIFY(frames.at(1)->isAncestorOf(QApplication::focusWidget()));
+
+    if (how == u"hide")
+        frames.at(1)->hide();
+    else
+        frames.at(1)->widget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMdiSubWindow *inFront = alone ? nullptr : frames.at(2).data();
+    QCOMPARE(area.activeSubWindow(), inFront);
+    QWidget *focus = QApplication::focusWidget();
+    if (inFront)
+        QVERIFY(inFront->isAncestorOf(focus));
+    else
+        QVERIFY(focus == &area || area.isAncestorOf(focus));
+    for (const auto &frame : std::as_const(frames))
+        QVERIFY(!frame || !frame->isHidden() || !frame->isAncestorOf(focus));
 }
 
 HOSPITAL_TEST(tst_child_frames)

@@ -85,6 +85,10 @@ private slots:
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
     void admissionFromTheBedMapKeepsTheKeysAfterAMessage();
+    void hiddenBedMapLeavesTheKeysToTheWindowInFront_data();
+    void hiddenBedMapLeavesTheKeysToTheWindowInFront();
+    void subWindowKeysMaximizeRestoreAndOpenItsMenu_data();
+    void subWindowKeysMaximizeRestoreAndOpenItsMenu();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
     void documentAfterAQuestionGivesTheKeysBack_data();
@@ -180,6 +184,26 @@ void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStrin
         flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
     }
 }
+
+// The control a child window's letter reaches, the press itself held back.
+class LetterRecorder final : public QObject
+{
+public:
+    LetterRecorder() { qApp->installEventFilter(this); }
+    ~LetterRecorder() override { qApp->removeEventFilter(this); }
+
+    QPointer<QWidget> control;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != ui::ChildMnemonics::pressEvent())
+            return false;
+        control = qobject_cast<QWidget *>(watched);
+        event->accept();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -897,6 +921,194 @@ void tst_keyboard::admissionFromTheBedMapKeepsTheKeysAfterAMessage()
     const bool ran = flow.run();
     ui::setMessages(&fixture.messages());
     QVERIFY2(ran, qPrintable(flow.failure()));
+}
+
+void tst_keyboard::hiddenBedMapLeavesTheKeysToTheWindowInFront_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("front");  // "desk", "preview" or "" for an empty work area
+    QTest::addColumn<bool>("byEscape");  // else by View > Beds again
+    QTest::addColumn<QString>("letter"); // a letter of the window in front, and its control
+    QTest::addColumn<QString>("control");
+    for (const int edition : {1, 101}) {
+        for (const bool byEscape : {true, false}) {
+            const char *how = byEscape ? "Esc" : "View > Beds";
+            QTest::addRow("%d: over a desk, %s", edition, how)
+                << edition << u"desk"_s << byEscape << u"Alt+C"_s << QString();
+            QTest::addRow("%d: over a maximized preview, %s", edition, how)
+                << edition << u"preview"_s << byEscape << u"Alt+E"_s << u"exportPdf"_s;
+        }
+        QTest::addRow("%d: over nothing, Esc", edition)
+            << edition << QString() << true << QString() << QString();
+    }
+    QTest::newRow("10: over an empty desk, Esc")
+        << 10 << u"desk"_s << true << u"Alt+C"_s << u"cmdClose"_s;
+}
+
+// The bed map shown by View > Beds over the window the clerk works in, a bed with the keys, then
+// hidden by Esc or View > Beds: the window in front has the keys (an empty work area when there
+// is none), Return opens no menu of a bed nobody sees, and the window's own letter reaches its
+// control, not the menu bar's command of the same letter.
+void tst_keyboard::hiddenBedMapLeavesTheKeysToTheWindowInFront()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, front);
+    QFETCH(bool, byEscape);
+    QFETCH(QString, letter);
+    QFETCH(QString, control);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addOneBed(db);
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    if (frameOf(map)->isVisible())
+        main.mnuViewBeds_Click(); // shown at the start: the clerk hides it to work
+    QPointer<QWidget> inFront;
+    if (front == u"desk") {
+        main.run(u"mnuTransactionsOutDoor"_s);
+        QVERIFY(main.mdiArea()->activeSubWindow());
+        inFront = main.mdiArea()->activeSubWindow()->widget();
+    } else if (front == u"preview") {
+        inFront = core::windowRegistry().find(u"frmRptReceipt"_s)->create({});
+        kit::showWindow(inFront);
+        QTRY_VERIFY(frameOf(inFront)->isMaximized());
+    }
+    const LetterRecorder reached;
+    const QString view = menuKey(main, u"mnuView"_s);
+    const QString beds = commandKey(main, u"mnuViewBeds"_s);
+    const auto keysInFront = [&main, &inFront, map] {
+        const QWidget *focus = QApplication::focusWidget();
+        if (ui::isInside(focus, map) || !main.isActiveWindow())
+            return false;
+        if (!inFront)
+            return !main.mdiArea()->activeSubWindow() && ui::isInside(focus, main.mdiArea());
+        return main.mdiArea()->activeSubWindow() == frameOf(inFront)
+               && ui::isInside(focus, inFront);
+    };
+    support::KeyFlow flow;
+    flow.press(view).press(beds).check(u"the map shown, a bed with the keys"_s, [map] {
+        return map->isVisible() && ui::isInside(QApplication::focusWidget(), map);
+    });
+    if (byEscape)
+        flow.press(u"Escape"_s);
+    else
+        flow.press(view).press(beds);
+    flow.check(u"the map hidden"_s, [map] { return !map->isVisible(); })
+        .check(u"the window in front has the keys"_s, keysInFront)
+        .check(u"the Window menu ticks it"_s, [&main, &inFront] {
+            QMenu *windows = main.menu(u"mnuWindow"_s);
+            emit windows->aboutToShow();
+            QStringList ticked;
+            const auto entries = windows->actions();
+            for (const QAction *entry : entries) {
+                if (entry->isChecked())
+                    ticked << entry->text();
+            }
+            return ticked
+                   == (inFront ? QStringList{frameOf(inFront)->windowTitle()} : QStringList());
+        });
+    if (front != u"desk") // Return in a desk goes on to its next box
+        flow.press(u"Return"_s)
+            .check(u"no bed's menu"_s, [] { return !QApplication::activePopupWidget(); })
+            .check(u"the window in front has the keys still"_s, keysInFront);
+    if (!letter.isEmpty())
+        flow.press(letter).check(u"the letter reaches the window in front"_s, [&] {
+            const QWidget *reachedControl = reached.control;
+            return reachedControl && ui::isInside(reachedControl, inFront)
+                   && (control.isEmpty() || reachedControl->objectName() == control);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::subWindowKeysMaximizeRestoreAndOpenItsMenu_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("1: a master") << 1 << u"frmDoctor"_s;
+    QTest::newRow("101: a maximized preview") << 101 << u"frmRptReceipt"_s;
+}
+
+// Ctrl+F10 maximizes the active child window, Ctrl+F5 restores it, and Alt+- opens its window
+// menu, whose letters do the same; the window keeps the keys and its own letters throughout. The
+// bed map, with no title bar, answers none of them.
+void tst_keyboard::subWindowKeysMaximizeRestoreAndOpenItsMenu()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, form);
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    if (frameOf(map)->isVisible())
+        main.mnuViewBeds_Click();
+    QPointer<QWidget> window;
+    if (form == u"frmRptReceipt") {
+        window = core::windowRegistry().find(form)->create({});
+        kit::showWindow(window);
+        QTRY_VERIFY(frameOf(window)->isMaximized());
+    } else {
+        window = main.open(form);
+        QVERIFY(window);
+    }
+    QMdiSubWindow *frame = frameOf(window);
+    const auto state = [&window, frame](bool maximized) {
+        return [&window, frame, maximized] {
+            return frame->isMaximized() == maximized && !QApplication::activePopupWidget()
+                   && ui::isInside(QApplication::focusWidget(), window);
+        };
+    };
+    const auto menuShown = [frame] {
+        if (QApplication::activePopupWidget() != frame->systemMenu())
+            return false;
+        QStringList entries;
+        const auto actions = frame->systemMenu()->actions();
+        for (const QAction *entry : actions) {
+            if (entry->isVisible() && !entry->isSeparator())
+                entries << app::shownCaption(entry->text());
+        }
+        return entries
+               == QStringList{
+                   u"Restore"_s, u"Move"_s, u"Size"_s, u"Minimize"_s, u"Maximize"_s, u"Close"_s};
+    };
+    const LetterRecorder reached;
+    support::KeyFlow flow;
+    if (frame->isMaximized())
+        flow.press(u"Ctrl+F5"_s).check(u"restored"_s, state(false));
+    flow.press(u"Ctrl+F10"_s)
+        .check(u"maximized"_s, state(true))
+        .press(u"Ctrl+F5"_s)
+        .check(u"restored"_s, state(false))
+        .press(u"Alt+-"_s)
+        .check(u"its window menu"_s, menuShown)
+        .press(u"X"_s)
+        .check(u"maximized from its menu"_s, state(true))
+        .press(u"Alt+-"_s)
+        .check(u"its window menu again"_s, menuShown)
+        .press(u"R"_s)
+        .check(u"restored from its menu"_s, state(false))
+        .press(u"Alt+-"_s)
+        .press(u"Escape"_s)
+        .check(u"the menu closed, the window as it was"_s, state(false))
+        .press(u"Alt+C"_s)
+        .check(u"its own letter reaches it"_s,
+               [&] { return reached.control && reached.control->objectName() == u"cmdClose"; })
+        .press(menuKey(main, u"mnuView"_s))
+        .press(commandKey(main, u"mnuViewBeds"_s))
+        .check(u"the map with the keys"_s,
+               [map] { return ui::isInside(QApplication::focusWidget(), map); })
+        .press(u"Ctrl+F10"_s)
+        .press(u"Alt+-"_s)
+        .check(u"the map as it was, no menu"_s, [map] {
+            return !frameOf(map)->isMaximized() && !QApplication::activePopupWidget()
+                   && ui::isInside(QApplication::focusWidget(), map);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore_data()

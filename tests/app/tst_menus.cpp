@@ -146,6 +146,8 @@ private slots:
     void commandsOpenTheirWindows();
     void outdoorDeskOnceLabDeskEachTime();
     void viewToolbarsAreRemembered();
+    void windowMenuListsTheCompanionsByTheirViewCommands_data();
+    void windowMenuListsTheCompanionsByTheirViewCommands();
     void closingLogsOutAndAsksForUnsavedTyping();
     void windowsReportRights_data();
     void windowsReportRights();
@@ -702,6 +704,59 @@ void tst_menus::viewToolbarsAreRemembered()
     core::globals().gintCoCode = 12;
     window.item(u"mnuViewBeds"_s)->trigger();
     QVERIFY(!platform::settings::get(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s).isValid());
+}
+
+void tst_menus::windowMenuListsTheCompanionsByTheirViewCommands_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("listed"); // as the View menu shows them
+    QTest::newRow("1") << 1 << QStringList{u"Beds"_s, u"Colletion Toolbar"_s};
+    QTest::newRow("101") << 101 << QStringList{u"Beds"_s, u"Colletion Toolbar"_s};
+    QTest::newRow("15, no bed map") << 15 << QStringList{u"Colletion Toolbar"_s};
+}
+
+// The bed map and the day-collection panel shown by their View commands: the Window menu lists
+// each by its command's caption, the one shown last ticked; hidden again, neither is listed.
+void tst_menus::windowMenuListsTheCompanionsByTheirViewCommands()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, listed);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const auto windowMenu = [&main] {
+        QMenu *windows = main.menu(u"mnuWindow"_s);
+        emit windows->aboutToShow();
+        QStringList entries;
+        bool afterSeparator = false;
+        const auto actions = windows->actions();
+        for (const QAction *entry : actions) {
+            if (afterSeparator)
+                entries << entry->text() + (entry->isChecked() ? u" (ticked)"_s : QString());
+            afterSeparator = afterSeparator || entry->isSeparator();
+        }
+        return entries;
+    };
+    const auto view = [&main](const QString &command) {
+        main.item(command)->trigger();
+        QCoreApplication::processEvents();
+    };
+    const QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    if (map && map->isVisible())
+        view(u"mnuViewBeds"_s); // shown at the start: hidden, to be shown in turn
+    QCOMPARE(windowMenu(), QStringList());
+    if (map)
+        view(u"mnuViewBeds"_s);
+    view(u"mnuViewCollectionToolbar"_s);
+    QStringList expected = listed;
+    expected.last() += u" (ticked)"_s;
+    QCOMPARE(windowMenu(), expected);
+
+    view(u"mnuViewCollectionToolbar"_s);
+    if (map)
+        view(u"mnuViewBeds"_s);
+    QCOMPARE(windowMenu(), QStringList());
 }
 
 void tst_menus::closingLogsOutAndAsksForUnsavedTyping()

@@ -26,8 +26,8 @@ private slots:
     void errorBoxText();
     void guardReportsDatabaseErrors();
     void shortMessageShowsItsWholeCaption();
-    void closedBoxGivesTheKeysBackAtOnce_data();
-    void closedBoxGivesTheKeysBackAtOnce();
+    void closedBoxGivesTheKeysBack_data();
+    void closedBoxGivesTheKeysBack();
 };
 
 void tst_messages::scriptedServiceRecordsAndAnswers()
@@ -86,18 +86,22 @@ void tst_messages::shortMessageShowsItsWholeCaption()
     QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_s.arg(width).arg(needed)));
 }
 
-void tst_messages::closedBoxGivesTheKeysBackAtOnce_data()
+void tst_messages::closedBoxGivesTheKeysBack_data()
 {
     QTest::addColumn<bool>("asEntered"); // the box shown as the second box takes the focus
-    QTest::newRow("from a button") << false;
-    QTest::newRow("as a box takes the focus") << true;
+    QTest::addColumn<bool>("movesOn");   // the window moves the focus on right after the box
+    QTest::newRow("from a button") << false << false;
+    QTest::newRow("from a button, the focus moved on after") << false << true;
+    QTest::newRow("as a box takes the focus, the focus moved on after") << true << true;
 }
 
-// A real box closed: the window that showed it is the active one again before the code after the
-// box goes on, its control that had the keys has them, and a focus moved right after moves.
-void tst_messages::closedBoxGivesTheKeysBackAtOnce()
+// A real box closed: the window that showed it is asked to be made active again and is, its
+// control that had the keys is the one to take them before the code after the box goes on, and
+// a focus that code moves on stands once the window is active.
+void tst_messages::closedBoxGivesTheKeysBack()
 {
     QFETCH(bool, asEntered);
+    QFETCH(bool, movesOn);
     QWidget window;
     auto *first = new QLineEdit(&window);
     auto *second = new QLineEdit(&window);
@@ -105,7 +109,7 @@ void tst_messages::closedBoxGivesTheKeysBackAtOnce()
     layout->addWidget(first);
     layout->addWidget(second);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     ui::QtMessages boxes;
@@ -115,14 +119,13 @@ void tst_messages::closedBoxGivesTheKeysBackAtOnce()
                 QTest::keyClick(box, Qt::Key_Return);
         });
     };
-    bool back = false; // the window active, the control with the keys as the box returned
-    bool moved = false;
+    bool back = false; // the control with the keys is the window's own again as the box returned
     const auto tell = [&] {
         answered();
         boxes.show(u"No visit"_s, {}, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok);
-        back = QApplication::activeWindow() == &window && QApplication::focusWidget() == second;
-        first->setFocus();
-        moved = QApplication::focusWidget() == first;
+        back = window.focusWidget() == second && !QApplication::activeModalWidget();
+        if (movesOn)
+            first->setFocus();
     };
     struct Entered final : QObject
     {
@@ -143,7 +146,8 @@ void tst_messages::closedBoxGivesTheKeysBackAtOnce()
         tell();
     }
     QVERIFY(back);
-    QVERIFY(moved);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), movesOn ? first : second);
 }
 
 void tst_messages::guardReportsDatabaseErrors()

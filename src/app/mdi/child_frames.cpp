@@ -10,8 +10,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace app {
@@ -68,6 +70,73 @@ private:
     bool m_closing = false;
 };
 
+// The shown frame the user worked in last, `leaving` left out; nullptr when none is shown.
+QMdiSubWindow *frameInFront(const QMdiArea *area, const QMdiSubWindow *leaving)
+{
+    const auto history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto frame = history.crbegin(); frame != history.crend(); ++frame) {
+        if (*frame != leaving && !(*frame)->isHidden())
+            return *frame;
+    }
+    return nullptr;
+}
+
+// The keys go to the window now in front, or to the work area itself when none is shown.
+void handKeysOn(QMdiArea *area, const QMdiSubWindow *leaving)
+{
+    if (QMdiSubWindow *next = frameInFront(area, leaving)) {
+        area->setActiveSubWindow(next);
+        focusInto(next->widget());
+        return;
+    }
+    area->setActiveSubWindow(nullptr);
+    area->setFocus(Qt::OtherFocusReason);
+}
+
+// What the frame's title bar offers, as its window menu does: a frame without a title bar (the
+// bed map) or without the button offers nothing.
+bool offers(const QMdiSubWindow *frame, Qt::WindowType hint)
+{
+    return frame && !(frame->windowFlags() & Qt::FramelessWindowHint)
+           && (frame->windowFlags() & hint);
+}
+
+// A frame hidden while it has the keys (a companion window hidden by its X, Esc or its View
+// command, a window as it closes) hands them on at once.
+class KeysLeaveTheHiddenFrame final : public QObject
+{
+public:
+    explicit KeysLeaveTheHiddenFrame(QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {
+        setObjectName(name());
+        frame->installEventFilter(this);
+    }
+
+    // Found by its name: the class has no meta-object of its own to be cast to.
+    static QString name() { return u"keysLeaveTheHiddenFrame"_s; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Hidden itself, not with the main window. Qt moves the focus on only inside the frame
+        // that hides, where nothing shows: it stays there or, when the window hid first (its own
+        // close), nothing has it.
+        if (watched == m_frame && event->type() == QEvent::Hide && m_frame->isHidden()) {
+            QMdiArea *area = m_frame->mdiArea();
+            const QWidget *focus = QApplication::focusWidget();
+            if (area
+                && (area->activeSubWindow() == m_frame || !focus || ui::isInside(focus, m_frame)))
+                handKeysOn(area, m_frame);
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+};
+
 } // namespace
 
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
@@ -79,10 +148,50 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
         for (QAction *item : items) {
             if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
                 item->setShortcut({});
+            // The one entry that ticks, Stay on Top, would keep a window over the one that has
+            // the keys: the menu offers what a child window's menu offers on the desktop.
+            if (item->isCheckable())
+                frameMenu->removeAction(item);
         }
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
+    new KeysLeaveTheHiddenFrame(sub);
     return sub;
+}
+
+void connectFrameKeys(QWidget *mainWindow, QMdiArea *area)
+{
+    const auto onActive = [mainWindow, area](const QKeySequence &keys, auto act) {
+        QObject::connect(new QShortcut(keys, mainWindow), &QShortcut::activated, area, [area, act] {
+            if (QMdiSubWindow *frame = area->activeSubWindow(); frame && frame->isVisible())
+                act(frame);
+        });
+    };
+    onActive(QKeySequence(Qt::CTRL | Qt::Key_F10), [](QMdiSubWindow *frame) {
+        if (offers(frame, Qt::WindowMaximizeButtonHint))
+            frame->showMaximized();
+    });
+    onActive(QKeySequence(Qt::CTRL | Qt::Key_F5), [](QMdiSubWindow *frame) {
+        if ((frame->isMaximized() || frame->isMinimized())
+            && (offers(frame, Qt::WindowMaximizeButtonHint)
+                || offers(frame, Qt::WindowMinimizeButtonHint)))
+            frame->showNormal();
+    });
+    onActive(QKeySequence(Qt::ALT | Qt::Key_Minus), [](QMdiSubWindow *frame) {
+        if (offers(frame, Qt::WindowSystemMenuHint) && frame->systemMenu())
+            frame->showSystemMenu();
+    });
+}
+
+void dropFrames(QMdiArea *area)
+{
+    const auto frames = area->subWindowList();
+    for (QMdiSubWindow *frame : frames) {
+        delete frame->findChild<QObject *>(KeysLeaveTheHiddenFrame::name(),
+                                           Qt::FindDirectChildrenOnly);
+        frame->hide();
+        delete frame;
+    }
 }
 
 void focusInto(QWidget *window)

@@ -8,10 +8,23 @@ class QWidget;
 namespace app {
 
 // Puts the window into a new frame of the work area. The frame is deleted as it closes, its
-// menu gives up Ctrl+F4 (each frame's claim would press none: the main window's one key closes
-// the active child), it closes with the window's own close (a close the window refuses hides
-// nothing) and grows to hold what the window's mode shows, within the work area where it can.
+// menu gives up Stay on Top (which would keep a window over the one with the keys) and Ctrl+F4
+// (each frame's claim would press none: the main window's one key closes the active child), it
+// closes with the window's own close (a close the window refuses hides nothing) and grows to hold
+// what the window's mode shows, within the work area where it can. A frame that hides or closes
+// with the keys hands them to the window now in front (the shown one the user worked in last), or
+// to the work area itself when none shows: a hidden window answers no key.
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window);
+
+// The keys of the work area's frames, as multiple-document windows answer them: Ctrl+F10
+// maximizes the active frame, Ctrl+F5 restores it and Alt+- opens its window menu, each where
+// its title bar offers it. The main window holds the keys, so that a window's own keys and letters
+// stay its own.
+void connectFrameKeys(QWidget *mainWindow, QMdiArea *area);
+
+// Closes every frame of the work area at once, its window asking nothing and no other window
+// taking the keys meanwhile.
+void dropFrames(QMdiArea *area);
 
 // A window brought to the front takes the focus: where it last had it, else at its first
 // control, so that no key goes to a window behind it. A focus inside the window stays.

@@ -162,8 +162,7 @@ BedMapWindow::BedMapWindow(QWidget *parent)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(background);
     setMouseTracking(true);
-    // The Window menu lists the map by the command that shows it; Esc hides it as its "X" does.
-    setWindowTitle(tr("Beds"));
+    // Esc hides the map as its "X" does.
     ui::closeOnEscape(this, [this] { cmdVisible_Click(); });
     connect(&core::bedEvents(), &core::BedEvents::bedsChanged, this, [this] { bedsChanged(); });
 }

@@ -8,13 +8,14 @@ namespace platform::ui {
 
 // Hands the keys back to the window that had them when the guard was made, as the guard goes:
 // a modal window shown meanwhile (a message box, a progress notice) has closed, and the window
-// system may make no window active after it, or make it active only later. The window is made
-// active at once, so that what it does right after the box (a mode taken, a box closed, the
-// focus moved on) happens in the window that has the keys; its control that had them has them
-// again, unless the window has moved them to another of its controls meanwhile. A guard made
-// while no window is active yet (a question asked right after another, before the window system
-// has made the window the first handed the keys back to active again) hands them back to that
-// window.
+// system may make no window active after it, or make it active only later. The window asks the
+// window system to be made active, and its control that had the keys is made the one that takes
+// them as it is, unless the window has moved them to another of its controls meanwhile; what the
+// window does right after the box (a mode taken, the focus moved on) stands, as the focus a window
+// is given while it is not active is the one it has once it is. A guard made while no window is
+// active yet (a question asked right after another, before the window system has made the window
+// the first handed the keys back to active again) hands them back to that window, to the control
+// that is to take them there.
 class KeysBack
 {
 public:
@@ -22,8 +23,10 @@ public:
         : m_window(QApplication::activeWindow())
         , m_control(QApplication::focusWidget())
     {
-        if (!m_window && handedBack() && handedBack()->isVisible())
+        if (!m_window && handedBack() && handedBack()->isVisible()) {
             m_window = handedBack();
+            m_control = m_window->focusWidget();
+        }
         if (!m_window || !m_window->isAncestorOf(m_control))
             m_control = nullptr;
     }
@@ -32,11 +35,11 @@ public:
         if (!m_window || !m_window->isVisible())
             return;
         m_window->activateWindow();
-        QApplication::setActiveWindow(m_window);
         handedBack() = m_window;
-        const QWidget *focused = QApplication::focusWidget();
+        // The window's own focus control: the one that has the keys once the window is active.
+        const QWidget *focused = m_window->focusWidget();
         if (m_control && m_control->isVisible() && m_control->isEnabled()
-            && !(focused && m_window->isAncestorOf(focused)))
+            && !(focused && focused->isVisible() && m_window->isAncestorOf(focused)))
             m_control->setFocus(Qt::ActiveWindowFocusReason); // back with its window
     }
     KeysBack(const KeysBack &) = delete;
