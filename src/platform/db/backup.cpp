@@ -624,6 +624,21 @@ QString markRestored(const QSqlDatabase &db, const QString &path, qint64 liveCou
     return stampRestore(db, backupMoment(path));
 }
 
+// The restore's last steps, in its transaction: its mark, what the caller adds, the commit.
+Restored finishRestore(const QSqlDatabase &db,
+                       Transaction &transaction,
+                       const QString &path,
+                       qint64 liveCounter,
+                       const RestoreSteps &steps)
+{
+    const QString stamp = markRestored(db, path, liveCounter);
+    if (steps.afterwards)
+        steps.afterwards(db);
+    transaction.commit();
+    restoreCommitted(db, stamp);
+    return Restored::Done;
+}
+
 // The file's pages in place of the database's, where both have pages of one size (a database in
 // write-ahead mode takes no other); none when they have not.
 std::optional<Restored> replacePages(const QSqlDatabase &db,
@@ -657,12 +672,7 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
     run(db, u"PRAGMA journal_mode = WAL"_s);
     createMissing(db, nullptr, progress.tracked());
     Transaction transaction(db);
-    const QString stamp = markRestored(db, path, live);
-    if (steps.afterwards)
-        steps.afterwards(db);
-    transaction.commit();
-    restoreCommitted(db, stamp);
-    return Restored::Done;
+    return finishRestore(db, transaction, path, live, steps);
 }
 
 // The restore of a file found fit, by its pages where it can be, else by its rows.
@@ -694,12 +704,7 @@ Restored restoreChecked(const QSqlDatabase &db,
     }
     if (!check.sound(progress.again()))
         return Restored::Damaged;
-    const QString stamp = markRestored(db, path, live);
-    if (steps.afterwards)
-        steps.afterwards(db);
-    transaction.commit();
-    restoreCommitted(db, stamp);
-    return Restored::Done;
+    return finishRestore(db, transaction, path, live, steps);
 }
 
 // A restore stopped before it replaced anything: SQLite's copy of the pages writes the database
