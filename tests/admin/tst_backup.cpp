@@ -281,6 +281,21 @@ void withoutDigest(const QString &path)
     QVERIFY(file.resize((pageSize == 1 ? 65536 : pageSize) * pages));
 }
 
+// Makes the backup file one of an earlier version, without a digest, by the statements given.
+void asEarlierBackup(const QString &path, const QStringList &statements)
+{
+    withoutDigest(path);
+    {
+        auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
+        file.setDatabaseName(path);
+        QVERIFY(file.open());
+        for (const QString &statement : statements)
+            db::run(file, statement);
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(u"older"_s);
+}
+
 // A patient whose name is long enough to be found in the file and damaged inside.
 const QString longName = u"RAMCHANDRA VISHWANATH DESHPANDE KULKARNI OF NAGPUR"_s;
 
@@ -850,17 +865,10 @@ void tst_backup::restoreMakesWhatTheFileLacks()
             " VALUES ('5', 'P5', '15', '06', '2026', 'RESTORED', 'NAGPUR', '2026')"_s);
     const QString path = backupPath(fixture);
     db::writeBackup(db, path);
-    withoutDigest(path);
-    {
-        auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
-        file.setDatabaseName(path);
-        QVERIFY(file.open());
-        db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s);
-        db::run(file, u"ALTER TABLE OutDoor DROP COLUMN Add3"_s);
-        db::run(file, u"DROP TABLE DocumentVersion"_s);
-        file.close();
-    }
-    QSqlDatabase::removeDatabase(u"older"_s);
+    asEarlierBackup(path,
+                    {u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s,
+                     u"ALTER TABLE OutDoor DROP COLUMN Add3"_s,
+                     u"DROP TABLE DocumentVersion"_s});
     db::run(db, u"DELETE FROM OutDoor"_s);
 
     std::optional<db::Transaction> transaction;
@@ -1108,15 +1116,7 @@ void tst_backup::stopAtAnyReportRestoresAllOrNothing()
     const QString path = backupPath(fixture);
     db::writeBackup(db, path);
     if (lacksAnIndex) {
-        withoutDigest(path);
-        {
-            auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
-            file.setDatabaseName(path);
-            QVERIFY(file.open());
-            db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s);
-            file.close();
-        }
-        QSqlDatabase::removeDatabase(u"older"_s);
+        asEarlierBackup(path, {u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s});
     }
     const QStringList backup = fileContents(path);
     const QSqlDatabase reader = fixture.openSecond(u"reader"_s);
@@ -1192,15 +1192,7 @@ void tst_backup::restorePutsTheVersionCounterAboveBoth()
     moveVersionsOn(db, 7);
     QCOMPARE(db::versionCounter(db), 10);
     if (!withVersions) {
-        withoutDigest(path);
-        {
-            auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
-            file.setDatabaseName(path);
-            QVERIFY(file.open());
-            db::run(file, u"DROP TABLE DocumentVersion"_s);
-            file.close();
-        }
-        QSqlDatabase::removeDatabase(u"older"_s);
+        asEarlierBackup(path, {u"DROP TABLE DocumentVersion"_s});
     }
 
     // A window open across the restore, over a document the backup holds as it was.

@@ -125,6 +125,23 @@ QMdiSubWindow *frameOf(QWidget *window)
     return qobject_cast<QMdiSubWindow *>(window->parentWidget());
 }
 
+// The edition's bed map, hidden when the start showed it, as the clerk hides it to work.
+QWidget *mapHiddenToWork(app::frmMdiMain &main, int edition)
+{
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    if (map && frameOf(map)->isVisible())
+        main.mnuViewBeds_Click();
+    return map;
+}
+
+// A receipt's preview, shown as a printed document shows it (maximized, once it has laid out).
+QWidget *shownPreview()
+{
+    QWidget *preview = core::windowRegistry().find(u"frmRptReceipt"_s)->create({});
+    kit::showWindow(preview);
+    return preview;
+}
+
 // Whether the open pick list holds so many names, each shown whole.
 std::function<bool()> namesShownWhole(int count)
 {
@@ -962,18 +979,15 @@ void tst_keyboard::hiddenBedMapLeavesTheKeysToTheWindowInFront()
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
-    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QWidget *map = mapHiddenToWork(main, edition);
     QVERIFY(map);
-    if (frameOf(map)->isVisible())
-        main.mnuViewBeds_Click(); // shown at the start: the clerk hides it to work
     QPointer<QWidget> inFront;
     if (front == u"desk") {
         main.run(u"mnuTransactionsOutDoor"_s);
         QVERIFY(main.mdiArea()->activeSubWindow());
         inFront = main.mdiArea()->activeSubWindow()->widget();
     } else if (front == u"preview") {
-        inFront = core::windowRegistry().find(u"frmRptReceipt"_s)->create({});
-        kit::showWindow(inFront);
+        inFront = shownPreview();
         QTRY_VERIFY(frameOf(inFront)->isMaximized());
     }
     const LetterRecorder reached;
@@ -1043,14 +1057,11 @@ void tst_keyboard::subWindowKeysMaximizeRestoreAndOpenItsMenu()
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
-    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QWidget *map = mapHiddenToWork(main, edition);
     QVERIFY(map);
-    if (frameOf(map)->isVisible())
-        main.mnuViewBeds_Click();
     QPointer<QWidget> window;
     if (form == u"frmRptReceipt") {
-        window = core::windowRegistry().find(form)->create({});
-        kit::showWindow(window);
+        window = shownPreview();
         QTRY_VERIFY(frameOf(window)->isMaximized());
     } else {
         window = main.open(form);
