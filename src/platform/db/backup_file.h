@@ -4,6 +4,7 @@
 #include "error.h"
 #include "schema.h"
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
@@ -14,8 +15,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// What the backup's two halves share: the tables copied and the backup file opened through
-// SQLite's own calls, which take a row in a fraction of the driver's time.
+// What the backup, the restore and PostgreSQL's side of both share: the tables copied, the backup
+// file opened through SQLite's own calls, which take a row in a fraction of the driver's time, or
+// through the driver, and SQLite's copy of pages.
 namespace platform::db::backup {
 
 // Every declared table but the scratch tables.
@@ -68,6 +70,59 @@ Error sqliteError(sqlite3 *db, int code, const QString &sql = {});
 
 // The SQLite file's columns of a table that the declaration has, in the declaration's order.
 QList<Column> presentColumns(const SqliteFile &file, const Table &table);
+
+// A connection of its own to a backup file, through the driver; it goes when the object goes.
+class FileConnection
+{
+public:
+    FileConnection(const QString &path, bool readOnly);
+    ~FileConnection();
+    FileConnection(const FileConnection &) = delete;
+    FileConnection &operator=(const FileConnection &) = delete;
+
+    QSqlDatabase db() const;
+
+private:
+    static inline QAtomicInt counter;
+    QString m_name;
+};
+
+// The SQLite handle under the driver's connection; throws Error when there is none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+
+// Copies every page of one SQLite database into another with SQLite's online backup, a step
+// of pages at a time with the progress between steps; the destination's write transaction lasts
+// from the first step to the last, so that it takes every page or none. `locked` runs once the
+// destination is locked, before any page is copied, and `beforeLast` before the last step, which
+// commits; false from either stops the copy, which then keeps nothing.
+bool copyPages(sqlite3 *source,
+               sqlite3 *destination,
+               const CopyProgress &progress,
+               const std::function<bool()> &locked = {},
+               const std::function<bool()> &beforeLast = {});
+
+// A copy's progress that can tell its last figures again: what it hears while the copy waits
+// for the check, so that a cancel ends the wait. It knows whether a stop asked (the progress
+// threw) ended the copy. Held, once the copy has replaced the database, it is still told, but a
+// stop asked is no longer heard: the restore goes on to its end.
+class LastProgress
+{
+public:
+    explicit LastProgress(CopyProgress to);
+    CopyProgress tracked();
+    std::function<void()> again();
+    void hold() { m_held = true; }
+    bool stopped() const { return m_stopped; }
+
+private:
+    void tell();
+
+    CopyProgress m_to;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+    bool m_held = false;
+    bool m_stopped = false;
+};
 
 // PostgreSQL's side: the tables of one snapshot copied into the backup file, with their keys and
 // unique indexes (a restore makes the others), and the file's rows copied into the tables (inside
