@@ -258,8 +258,6 @@ namespace {
 using backup::LastProgress;
 using backup::SqliteFile;
 
-// SQLite's online backup: the pages of one moment of the database (a read transaction held
-// over every step), while writers on other connections carry on (write-ahead log).
 // The moment of the data a backup holds, written into its file's header (SQLite's user version,
 // which nothing else of the program uses) in whole minutes since 1970.
 void stampMoment(const SqliteFile &file, const QDateTime &moment)
@@ -267,6 +265,8 @@ void stampMoment(const SqliteFile &file, const QDateTime &moment)
     file.exec(u"PRAGMA user_version = "_s + QString::number(moment.toSecsSinceEpoch() / 60));
 }
 
+// SQLite's online backup: the pages of one moment of the database (a read transaction held
+// over every step), while writers on other connections carry on (write-ahead log).
 void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgress &progress)
 {
     sqlite3 *source = backup::sqliteHandle(db);
