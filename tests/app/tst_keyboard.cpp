@@ -22,6 +22,7 @@
 #include <support/started_program.h>
 #include <support/window_walk.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -69,6 +70,7 @@ private slots:
     void everyMenuHasALetterOfItsOwn();
     void markFreeLetterTakesTheFirstFreeLetter_data();
     void markFreeLetterTakesTheFirstFreeLetter();
+    void altLetterNothingTakesTypesNothing_data();
     void altLetterNothingTakesTypesNothing();
     void freeTextPrescriptionSavesByItsLetter();
     void pickListTakesTheCurrentNameOnEnter();
@@ -405,23 +407,91 @@ void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter()
     QCOMPARE(app::markFreeLetter(caption, taken), marked);
 }
 
+void tst_keyboard::altLetterNothingTakesTypesNothing_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("mode");      // the window's core::OpenMode
+    QTest::addColumn<QString>("reach"); // the keys to the box; none: Tab until it has the keys
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // typed before the Alt key
+    QTest::addColumn<QString>("altKey"); // a letter no control of the window nor menu has
+    QTest::addColumn<QString>("after");  // typed after it
+    QTest::addColumn<QString>("shown");  // what the box shows then
+
+    const int plain = int(core::OpenMode::Plain);
+    QTest::newRow("a master's line box")
+        << u"frmDoctor"_s << plain << u"Alt+A"_s << u"txtFields(1)"_s << u"ra"_s << u"Alt+Q"_s
+        << u"m"_s << u"RAM"_s;
+    QTest::newRow("the desk's name") << u"frmOutDoorAll"_s << plain << QString() << u"txtName"_s
+                                     << u"ra"_s << u"Alt+L"_s << u"m"_s << u"RAM"_s;
+    QTest::newRow("the desk's age, a digit")
+        << u"frmOutDoorAll"_s << plain << QString() << u"txtAge"_s << u"3"_s << u"Alt+7"_s << u"5"_s
+        << u"35"_s;
+    QTest::newRow("the desk's editable address list")
+        << u"frmOutDoorAll"_s << plain << QString() << u"cboAddress"_s << u"mg road"_s << u"Alt+L"_s
+        << u" 2"_s << u"MG ROAD 2"_s;
+    QTest::newRow("the desk's address line")
+        << u"frmOutDoorAll"_s << plain << QString() << u"txtAdd2"_s << u"pune"_s << u"Alt+L"_s
+        << u" 4"_s << u"pune 4"_s;
+    // In a list without typing a letter chooses the entry it begins, and one typed soon after
+    // goes on with the same search: "d" chooses "Dr." only where "b" ("B/o.") was not taken.
+    QTest::newRow("the desk's salutation, a list without typing")
+        << u"frmOutDoorAll"_s << plain << QString() << u"cboSalutation"_s << QString() << u"Alt+B"_s
+        << u"d"_s << u"Dr."_s;
+    QTest::newRow("the desk's date box, a digit")
+        << u"frmOutDoorAll"_s << plain << QString() << u"dtpDate"_s << u"0106202"_s << u"Alt+8"_s
+        << u"6"_s << u"01/06/2026"_s;
+    QTest::newRow("a voucher line's cell box")
+        << u"frmExpense"_s << int(core::OpenMode::Expense) << QString() << u"txtDescription"_s
+        << u"june"_s << u"Alt+L"_s << u" bill"_s << u"june bill"_s;
+}
+
 // Alt and a letter that no button, label or menu takes is a command that was not there: it types
-// nothing into the box, and the typing around it goes on.
+// nothing into the box that has the keys, whatever kind of box it is (a line box, a list that
+// is typed into or one that picks its entry by the letter typed, a date box, the box over a
+// grid's cell), and the typing around it goes on.
 void tst_keyboard::altLetterNothingTakesTypesNothing()
 {
+    QFETCH(QString, form);
+    QFETCH(int, mode);
+    QFETCH(QString, reach);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, altKey);
+    QFETCH(QString, after);
+    QFETCH(QString, shown);
     support::Fixture fixture;
     support::StartedProgram program(fixture);
     QVERIFY(program.started());
-    QWidget *doctor = program.window().open(u"frmDoctor"_s);
-    QVERIFY(doctor);
+    app::frmMdiMain &main = program.window();
+    core::OpenFor openFor;
+    openFor.mode = core::OpenMode(mode);
+    QVERIFY(main.open(form, openFor));
+    // What the box that has the keys shows.
+    const auto shownText = [] {
+        const QWidget *focus = QApplication::focusWidget();
+        if (const auto *line = qobject_cast<const QLineEdit *>(focus))
+            return line->text();
+        if (const auto *list = qobject_cast<const QComboBox *>(focus))
+            return list->currentText();
+        if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(focus))
+            return spin->text();
+        return u"no box"_s;
+    };
     support::KeyFlow flow;
-    flow.press(u"Alt+A"_s, u"txtFields(1)"_s).type(u"ra"_s).press(u"Alt+Q"_s).type(u"m"_s);
-    flow.check(u"the box holds what was typed"_s, [] {
-        const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
-        return box && box->text() == u"RAM"_s;
-    });
-    flow.press(u"Escape"_s);
-    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    if (reach.isEmpty())
+        flow.pressUntil(u"Tab"_s, box, 40);
+    else
+        flow.press(reach, box);
+    flow.type(before, box)
+        .press(altKey, box)
+        .check(u"no menu opened"_s,
+               [&main] {
+                   return !main.menuBar()->activeAction() && !QApplication::activePopupWidget();
+               })
+        .type(after, box)
+        .check(u"the box shows "_s + shown, [&] { return shownText() == shown; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure() + u": the box shows "_s + shownText()));
 }
 
 // On the edition-15 desk a visit found by its number opens its free-text prescription by the

@@ -12,6 +12,7 @@
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
+#include <support/age_unit_rows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
@@ -468,17 +469,7 @@ void tst_frmIndoorPatient::storedSalutationIsShownAndKeptAsStored()
 // changes nothing stores it again as it was.
 void tst_frmIndoorPatient::storedAgeUnitIsShownAndKeptAsStored_data()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("entries");
-
-    const QStringList units{u"Years"_s, u"Months"_s, u"Days"_s};
-    QTest::newRow("Years") << u"Years"_s << u"Years"_s << units;
-    QTest::newRow("Months") << u"Months"_s << u"Months"_s << units;
-    QTest::newRow("small letters") << u"days"_s << u"Days"_s << units;
-    QTest::newRow("blank") << QString() << QString() << units;
-    QTest::newRow("outside the list")
-        << u"Hours"_s << u"Hours"_s << units + QStringList{u"Hours"_s};
+    support::addStoredAgeUnitRows();
 }
 
 void tst_frmIndoorPatient::storedAgeUnitIsShownAndKeptAsStored()
@@ -494,10 +485,7 @@ void tst_frmIndoorPatient::storedAgeUnitIsShownAndKeptAsStored()
     showStay(form);
     const auto *unit = control<QComboBox>(form, u"cboPeriod"_s);
     QCOMPARE(unit->currentText(), shown);
-    QStringList listed;
-    for (int entry = 0; entry < unit->count(); ++entry)
-        listed << unit->itemText(entry);
-    QCOMPARE(listed, entries);
+    QCOMPARE(support::entriesOf(unit), entries);
 
     saveUnchanged(form);
     QCOMPARE(m_fixture->messages().texts(), QStringList());

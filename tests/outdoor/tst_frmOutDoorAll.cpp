@@ -11,6 +11,7 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
 #include <reports/ReportWindow.h>
+#include <support/age_unit_rows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
@@ -48,6 +49,8 @@ private slots:
     void visitDeletedMeanwhileIsRefusedAndKept();
     void storedSalutationIsShownAndKeptAsStored_data();
     void storedSalutationIsShownAndKeptAsStored();
+    void storedAgeUnitIsShownAndKeptAsStored_data();
+    void storedAgeUnitIsShownAndKeptAsStored();
     void visitIsShownAfterTheServerRestarted();
     void numberEnteredWhileTheServerIsDownSaysSoOnce_data();
     void numberEnteredWhileTheServerIsDownSaysSoOnce();
@@ -408,6 +411,49 @@ void tst_frmOutDoorAll::storedSalutationIsShownAndKeptAsStored()
     QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Mrs."_s);
     QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Female"_s);
     QCOMPARE(d.combo(u"cboSalutation"_s)->count(), 8);
+}
+
+// A visit's age unit shows as it is stored, whatever the visit shown before it showed ("Months"):
+// one of the list's units as that unit, a blank one blank, one the list lacks as an entry of its
+// own beside the list's; a modification that changes nothing stores it again as it was, and the
+// next new visit proposes "Years" from the three units.
+void tst_frmOutDoorAll::storedAgeUnitIsShownAndKeptAsStored_data()
+{
+    support::addStoredAgeUnitRows();
+}
+
+void tst_frmOutDoorAll::storedAgeUnitIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, entries);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    outdoor::Visit months = samples::firstVisit(u"ASHA"_s);
+    months.patient.agePeriod = u"Months"_s;
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), months, clerk);
+    outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
+    visit.patient.agePeriod = stored;
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, clerk);
+    Desk d;
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), u"Months"_s);
+    d.click(u"cmdNext"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"RAVI"_s);
+    const QComboBox *unit = d.combo(u"cboPeriod"_s);
+    QCOMPARE(unit->currentText(), shown);
+    QCOMPARE(support::entriesOf(unit), entries);
+
+    d.click(u"cmdModiy"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // no Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT SnoYear, AgePeriod FROM OutDoor ORDER BY SnoYear"_s),
+             (QStringList{u"1|Months"_s, u"2|"_s + shown}));
+
+    d.startNewEntry();
+    QCOMPARE(unit->currentText(), u"Years"_s);
+    QCOMPARE(unit->count(), 3);
 }
 
 // A desk left idle while the server restarted finds the connection gone at its first look-up:

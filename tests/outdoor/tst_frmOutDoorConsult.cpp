@@ -7,12 +7,14 @@
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/frmShowReport.h>
+#include <support/age_unit_rows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlRecord>
@@ -44,6 +46,8 @@ private slots:
     void returningPatientIsSavedWithTheFeesShown_data();
     void returningPatientIsSavedWithTheFeesShown();
     void modifyFormChangesAndDeletesOnlyItsReceipt();
+    void storedAgeUnitIsShownAndKeptAsStored_data();
+    void storedAgeUnitIsShownAndKeptAsStored();
     void feesOfAPickedConsultant_data();
     void feesOfAPickedConsultant();
     void totalFollowsTheFeeAndDiscountAsTyped();
@@ -233,6 +237,53 @@ void tst_frmOutDoorConsult::modifyFormChangesAndDeletesOnlyItsReceipt()
     QVERIFY2(printed.contains(u"LATA RAO"_s) && printed.contains(u"250"_s), qPrintable(printed));
     QCOMPARE(rows(u"SELECT SnoYear, FYear, ConFees FROM OutDoorConsult"_s), u"5|2026|999"_s);
     QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE fYear = ''"_s), u"LATA RAO"_s);
+}
+
+// The modify form shows a receipt's patient with the age unit stored, as the desks do (after a
+// receipt in "Months"): one of the list's units as that unit, a blank one blank, one the list
+// lacks as an entry of its own; saved unchanged, the patient keeps it.
+void tst_frmOutDoorConsult::storedAgeUnitIsShownAndKeptAsStored_data()
+{
+    support::addStoredAgeUnitRows();
+}
+
+void tst_frmOutDoorConsult::storedAgeUnitIsShownAndKeptAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, entries);
+    returningPatient(QDate(2026, 6, 1));
+    run(u"UPDATE OutDoor SET AgePeriod = 'Months' WHERE SnoYear = '5' AND fYear = ''"_s);
+    run(u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name, Age, AgePeriod, Sex, Add1, Day,"
+        u" Month, Year) VALUES ('6', '', '60', 'RAVI', '3', ?, 'M', 'LAKE ROAD', '02', '06',"
+        u" '2026')"_s,
+        {stored});
+    run(u"INSERT INTO OutDoorConsult (SnoYear, SnoOldYear, FYear, ConDr, ConFees, RegFees, Day,"
+        u" Month, Year) VALUES ('6', '6', '', 'D2', 200, 50, '02', '06', '2026')"_s);
+    OlderReceiptWindow form(outdoor::olderForm(u"frmOutDoorConsultMod"_s));
+    showActive(form);
+    const auto *unit = child<QComboBox>(form, u"cboPeriod"_s);
+    const auto nameAndUnit = [&form, unit](const QString &name, const QString &period) {
+        return [&form, unit, name, period] {
+            return child<QLineEdit>(form, u"txtName"_s)->text() == name
+                   && unit->currentText() == period;
+        };
+    };
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
+    support::KeyFlow flow;
+    flow.type(u"5"_s, u"txtYear"_s)
+        .press(u"Return"_s, u"dtpDate"_s)
+        .check(u"receipt 5 shown in Months"_s, nameAndUnit(u"LATA"_s, u"Months"_s))
+        .press(u"Alt+C"_s, u"txtYear"_s)
+        .type(u"6"_s)
+        .press(u"Return"_s, u"dtpDate"_s)
+        .check(u"receipt 6 shown with its unit"_s, nameAndUnit(u"RAVI"_s, shown))
+        .check(u"the list's entries"_s, [&] { return support::entriesOf(unit) == entries; })
+        .press(u"Alt+S"_s, u"txtYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(rows(u"SELECT SnoYear, AgePeriod FROM OutDoor WHERE fYear = '' ORDER BY SnoYear"_s),
+             u"5|Months\n6|"_s + shown);
 }
 
 void tst_frmOutDoorConsult::feesOfAPickedConsultant_data()

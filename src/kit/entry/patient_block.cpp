@@ -194,9 +194,7 @@ void PatientBlock::show(const core::Patient &patient)
     showStoredText(cboSalutation, patient.salutation);
     txtName->setText(patient.name);
     txtAge->setText(patient.age);
-    const int period = entryOf(cboPeriod, patient.agePeriod);
-    if (period >= 0)
-        cboPeriod->setCurrentIndex(period);
+    showStoredText(cboPeriod, patient.agePeriod);
     cboSex->setCurrentIndex(patient.sex == u"Female" ? 1 : 0);
     txtFHName->setText(patient.fhName);
     if (txtPhone)

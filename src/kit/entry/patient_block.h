@@ -44,8 +44,9 @@ public:
     // Empties and refills the lists (sex, salutation, age unit, diseases, clients, the address
     // lines given); the fixed lists stand on their first entry.
     void fillLists(const QSqlDatabase &db, const QStringList &addresses);
-    // The patient: salutation as stored (showStoredText: a blank one blank), name, age, sex
-    // ("Female" or else "Male"), F/H name, phone, nationality, address.
+    // The patient: salutation and age unit as stored (showStoredText: a blank one blank, one the
+    // list lacks as an entry of its own), name, age, sex ("Female" or else "Male"), F/H name,
+    // phone, nationality, address.
     void show(const core::Patient &patient);
     // The patient as typed, the sex as the chosen entry.
     core::Patient patient() const;

@@ -94,9 +94,6 @@ std::optional<OlderPatient> OlderReceiptWindow::showPatient(const QString &patie
     core::Patient shown = found->patient;
     shown.sex = core::sexEntry(shown.sex);
     m_block->show(shown);
-    // An age unit the list does not hold shows the first.
-    if (m_block->cboPeriod->findText(shown.agePeriod, Qt::MatchFixedString) < 0)
-        m_block->cboPeriod->setCurrentIndex(0);
     ui::guard(u"SearchInMaster"_s, [&] {
         txtRef->setText(core::nameOfCode(db::connection(), u"Doctor"_s, found->refDr));
     });

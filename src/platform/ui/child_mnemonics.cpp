@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -121,11 +122,14 @@ QList<QWidget *> ChildMnemonics::claimants(const QKeyEvent *key) const
 
 namespace {
 
-// A box the user types text into.
+// A box whose text or choice a typed letter changes: a line, spin, date or text box, and a list
+// box, which passes the letter to its own line box when it is typed into and otherwise chooses
+// the entry the letter begins. The key comes to the list box itself, which has the focus for
+// its line box.
 bool takesTyping(const QObject *object)
 {
     return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QAbstractSpinBox *>(object)
-           || qobject_cast<const QTextEdit *>(object)
+           || qobject_cast<const QComboBox *>(object) || qobject_cast<const QTextEdit *>(object)
            || qobject_cast<const QPlainTextEdit *>(object);
 }
 
