@@ -21,6 +21,7 @@
 #include <platform/db/connection.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/menu_escape.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 #include <platform/ui/titles_in_view.h>
@@ -184,12 +185,14 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 
 // Ctrl+F4 closes the active child window (a companion window hides, as its own close does);
 // Ctrl+F10, Ctrl+F5 and Alt+- maximize, restore and open the window menu of the active child
-// window; Alt alone and F10 put the focus on the menu bar, Esc takes it back.
+// window; Alt alone and F10 put the focus on the menu bar, Esc takes it back, and one Esc out of
+// a menu of the bar gives the keys back to the window at once.
 void frmMdiMain::connectWindowKeys()
 {
     auto *altNavigation = new MenuBarAltKey;
     altNavigation->setParent(menuBar());
     menuBar()->setStyle(altNavigation);
+    new ui::MenuEscape(menuBar());
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this),
             &QShortcut::activated,
             this,

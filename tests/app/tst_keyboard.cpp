@@ -106,6 +106,8 @@ private slots:
     void reportPrintedToAFileKeepsTheKeys();
     void menuCommandsHaveLettersOfTheirOwn_data();
     void menuCommandsHaveLettersOfTheirOwn();
+    void menuClosedByEscapeGivesTheKeysBack_data();
+    void menuClosedByEscapeGivesTheKeysBack();
 };
 
 namespace {
@@ -1625,6 +1627,122 @@ void tst_keyboard::menuCommandsHaveLettersOfTheirOwn()
         return main.openedWindow(u"frmDoctor"_s);
     });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::menuClosedByEscapeGivesTheKeysBack_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("opening"); // the menu and command that open the window
+    QTest::addColumn<QString>("before");      // keys in the window as it opens, then Tab
+    QTest::addColumn<QString>("box");         // to the control with the keys (empty: any)
+    QTest::addColumn<QString>("menu");        // opened by its letter and closed by Esc
+    QTest::addColumn<bool>("submenu");        // its first submenu opened and closed first
+    QTest::addColumn<QString>("digits");      // typed after the Esc: what the box then shows
+    QTest::addColumn<QString>("then");        // keys after it
+    QTest::addColumn<QString>("outcome");     // "saved", "closed" or "typed"
+    const QStringList doctor{u"mnuMaster"_s, u"mnuMasterDoctor"_s};
+    const QStringList desk{u"mnuTransactions"_s, u"mnuTransactionsOutDoor"_s};
+    const QStringList admission{u"mnuTransactions"_s, u"mnuTransactionInDoor"_s};
+    QTest::newRow("1: a doctor under Modify, Master, its fees typed and Alt+S")
+        << 1 << doctor << u"Alt+M"_s << u"txtFields(12)"_s << u"mnuMaster"_s << false << u"150"_s
+        << u"Alt+S"_s << u"saved"_s;
+    QTest::newRow("10: the empty Out Door desk, Transactions, Alt+C")
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuTransactions"_s << false
+        << QString() << u"Alt+C"_s << u"closed"_s;
+    QTest::newRow("10: the empty Out Door desk, Window, a digit")
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuWindow"_s << false << u"5"_s
+        << QString() << u"typed"_s;
+    QTest::newRow("10: the empty Out Door desk, out of a submenu, a second Esc")
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuWindowsReport"_s << true
+        << QString() << u"Escape"_s << u"closed"_s;
+    QTest::newRow("1: Indoor Patient, Transactions, Alt+C")
+        << 1 << admission << QString() << QString() << u"mnuTransactions"_s << false << QString()
+        << u"Alt+C"_s << u"closed"_s;
+}
+
+// A menu of the menu bar opened by its letter over a window and closed by one Esc gives the keys
+// back to the control that had them, which shows them: a digit is typed into it, and the window's
+// own letters (and its Esc) reach its controls, not the menu bar's command of the same letter. A
+// submenu's Esc closes the submenu alone, its menu still open.
+void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, opening);
+    QFETCH(QString, before);
+    QFETCH(QString, box);
+    QFETCH(QString, menu);
+    QFETCH(bool, submenu);
+    QFETCH(QString, digits);
+    QFETCH(QString, then);
+    QFETCH(QString, outcome);
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification, Fees, Consultant)"
+            u" VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"RAO"_s, u"MAIN ROAD"_s, u"MBBS"_s, 100, 0});
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> window;
+    QPointer<QWidget> hadKeys;
+    support::KeyFlow flow;
+    flow.press(menuKey(main, opening.at(0))).press(commandKey(main, opening.at(1)));
+    flow.check(u"the window opened with the keys"_s, [&] {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        window = active ? active->widget() : nullptr;
+        return window && ui::isInside(QApplication::focusWidget(), window);
+    });
+    if (!before.isEmpty())
+        flow.press(before).pressUntil(u"Tab"_s, box);
+    else if (!box.isEmpty())
+        flow.check(u"the keys in "_s + box, [&box] { return support::KeyFlow::focused() == box; });
+    flow.check(u"a box with the keys"_s, [&hadKeys] {
+        hadKeys = QApplication::focusWidget();
+        return hadKeys != nullptr;
+    });
+    flow.press(menuKey(main, menu)).check(u"the menu open"_s, [&main, &menu] {
+        return QApplication::activePopupWidget() == main.menu(menu);
+    });
+    if (submenu) {
+        const QAction *first = nullptr;
+        const auto entries = main.menu(menu)->actions();
+        for (const QAction *entry : entries) {
+            if (!entry->isVisible() || entry->isSeparator())
+                continue;
+            if (entry->menu()) {
+                first = entry;
+                break;
+            }
+            flow.press(u"Down"_s);
+        }
+        QVERIFY2(first, qPrintable(menu + u" has no submenu"_s));
+        flow.press(u"Right"_s)
+            .check(u"the submenu open"_s,
+                   [first] { return QApplication::activePopupWidget() == first->menu(); })
+            .press(u"Escape"_s)
+            .check(u"the submenu closed, its menu open"_s,
+                   [&main, &menu] { return QApplication::activePopupWidget() == main.menu(menu); });
+    }
+    flow.press(u"Escape"_s).check(u"the keys back in the box that had them"_s, [&] {
+        return !QApplication::activePopupWidget() && hadKeys && hadKeys->hasFocus()
+               && QApplication::focusWidget() == hadKeys && !main.menuBar()->hasFocus();
+    });
+    if (!digits.isEmpty())
+        flow.type(digits).check(u"the digits typed into the box"_s, [&] {
+            const auto *line = qobject_cast<const QLineEdit *>(hadKeys.data());
+            return line && line->text() == digits;
+        });
+    if (!then.isEmpty())
+        flow.press(then);
+    if (outcome == u"closed")
+        flow.check(u"the window closed, no Contact Us"_s, [&] {
+            return (!window || !window->isVisible()) && !main.openedWindow(u"frmContactUs"_s);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    if (outcome == u"saved") {
+        QCOMPARE(fixture.messages().texts(), QStringList());
+        QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150"_s), 1);
+    }
 }
 
 HOSPITAL_TEST(tst_keyboard)
