@@ -62,12 +62,19 @@ bool openDatabase(const platform::db::Config &config, int newEdition)
     declareAllTables();
     platform::db::setReopenedHandler(core::keepLoginMark);
     QSqlDatabase connection;
+    bool lost = false; // the last attempt's connection was opened, then lost as it was set up
     for (int attempt = 1; !connection.isOpen(); ++attempt) {
         try {
             connection = platform::db::open(config);
-        } catch (const platform::db::Error &) {
+        } catch (const platform::db::Error &error) {
+            // A server that took the connection and then takes no new one went away as the
+            // program opened the database (stopped, starting again, the network to it down):
+            // out of reach, not a server the program never found.
+            if (attempt == openAttempts && lost && !error.isConnectionLost())
+                throw platform::db::Error::serverUnreachable();
             if (attempt == openAttempts)
                 throw;
+            lost = error.isConnectionLost();
         }
     }
     bool upgradePending = false;

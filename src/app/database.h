@@ -28,7 +28,9 @@ bool prepareDatabase(const QSqlDatabase &db,
 // bringUpToDate), and one whose tables another workstation is making or upgrading at that moment
 // is waited for in the same way. From then on the connection, whenever it is opened again after
 // it was lost, keeps the logged-in user's flag (core::keepLoginMark). Returns true for a new
-// database. Throws db::Error when it cannot be opened or brought up to date.
+// database. Throws db::Error when it cannot be opened or brought up to date: a server that took
+// the first try's connection and lost it, then refused the second, as one out of reach
+// (db::Error::serverUnreachable()).
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

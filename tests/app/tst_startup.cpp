@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 
 #include <sodium.h>
@@ -86,6 +87,26 @@ void configure(const db::Config &config)
     QVERIFY(db::writeConfig(settings::iniPath(), config));
 }
 
+// What the program says when it ends at the opening of the database for the server's sake.
+const QString openingFailed =
+    u"The database could not be opened: the connection to the database "
+    u"server was lost. Start the program again once the server is back."_s;
+
+// How the server goes away while the start-up opens the database.
+enum class ServerGone {
+    ShutDown,    // shut down fast, and still down
+    Restarted,   // shut down fast and started again before the program is told
+    NetworkDown, // the network to it cut, and still down
+};
+
+// Where the start-up is when the server goes away.
+enum class GoneAt {
+    CompanyRecord,   // it waits for another workstation's lock on the company record's table
+    BedMap,          // the same on the rooms' table, which the bed map reads as it loads
+    ConnectionSetUp, // at the first statement on the opening's connection
+    BeforeTheStart,  // before the program connects: the server never takes its connection
+};
+
 void setCompany(const QSqlDatabase &db, int edition, const QString &name = u"City Hospital"_s)
 {
     db::run(db,
@@ -121,6 +142,8 @@ private slots:
     void failureBeforeTheLoginEndsTheProgram();
     void connectionLostAsTheDatabaseOpensIsToldAsTheOpenings_data();
     void connectionLostAsTheDatabaseOpensIsToldAsTheOpenings();
+    void serverGoneAsTheDatabaseOpensIsToldAsTheOpenings_data();
+    void serverGoneAsTheDatabaseOpensIsToldAsTheOpenings();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -598,9 +621,104 @@ void tst_startup::connectionLostAsTheDatabaseOpensIsToldAsTheOpenings()
     LoginSeen seen;
     QCOMPARE(start(window, &seen), Outcome::Failed);
     QCOMPARE(seen.logins, 0);
-    QCOMPARE(fixture.messages().texts(),
-             QStringList{u"The database could not be opened: the connection to the database "
-                         u"server was lost. Start the program again once the server is back."_s});
+    QCOMPARE(fixture.messages().texts(), QStringList{openingFailed});
+    db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+void tst_startup::serverGoneAsTheDatabaseOpensIsToldAsTheOpenings_data()
+{
+    QTest::addColumn<GoneAt>("at");
+    QTest::addColumn<ServerGone>("gone");
+    QTest::newRow("shut down at the company record")
+        << GoneAt::CompanyRecord << ServerGone::ShutDown;
+    QTest::newRow("restarted at the company record")
+        << GoneAt::CompanyRecord << ServerGone::Restarted;
+    QTest::newRow("network down at the company record")
+        << GoneAt::CompanyRecord << ServerGone::NetworkDown;
+    QTest::newRow("shut down as the bed map loads") << GoneAt::BedMap << ServerGone::ShutDown;
+    QTest::newRow("shut down as the connection is set up")
+        << GoneAt::ConnectionSetUp << ServerGone::ShutDown;
+    QTest::newRow("down before the start") << GoneAt::BeforeTheStart << ServerGone::ShutDown;
+}
+
+// The server goes away while the start-up opens the database, after it took the opening's
+// connection: whether it can be reached again or not, the clerk is told once, in the opening's
+// words, that the database could not be opened and to start the program again once the server
+// is back, and the program ends before the login. A server that never took the connection is
+// told in the common error box, with the driver's words.
+void tst_startup::serverGoneAsTheDatabaseOpensIsToldAsTheOpenings()
+{
+    QFETCH(GoneAt, at);
+    QFETCH(ServerGone, gone);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    configure(link.config());
+    const auto goes = [&link, gone] {
+        if (gone == ServerGone::NetworkDown)
+            link.cut();
+        else // a restarted server refuses the program's connection opened again, then takes them
+            link.shutDownFast(gone == ServerGone::Restarted ? 1 : -1);
+    };
+    // Another workstation, connected through the link as well so that the server's going ends its
+    // session too, holds a table the start-up reads; once the start-up waits for it, the server
+    // goes.
+    const QString table = at == GoneAt::BedMap ? u"Room"_s : u"CompInfo"_s;
+    QSemaphore locked;
+    QSemaphore released;
+    support::Workstation holder(link.config(), u"holder"_s, [&](const QSqlDatabase &conn) {
+        db::Transaction transaction(conn);
+        db::run(conn, u"LOCK TABLE "_s + table + u" IN ACCESS EXCLUSIVE MODE"_s);
+        locked.release();
+        released.tryAcquire(1, 60000);
+    });
+    support::Workstation watcher(fixture.config(), u"watcher"_s, [&](const QSqlDatabase &conn) {
+        const QString waiting =
+            u"SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation"
+            u" WHERE NOT l.granted AND c.relname = LOWER(?)"
+            u" AND c.relnamespace = current_schema()::regnamespace"_s;
+        for (int look = 0; look < 3000 && db::scalar(conn, waiting, {table})->toInt() == 0; ++look)
+            QThread::msleep(20);
+        goes();
+    });
+    const auto joined = qScopeGuard([&] {
+        released.release();
+        holder.wait(60000);
+        watcher.wait(60000);
+    });
+    switch (at) {
+    case GoneAt::CompanyRecord:
+    case GoneAt::BedMap:
+        holder.start();
+        QVERIFY(locked.tryAcquire(1, 60000));
+        watcher.start();
+        break;
+    case GoneAt::ConnectionSetUp:
+        link.shutDownFastAtNextStatement();
+        break;
+    case GoneAt::BeforeTheStart:
+        goes();
+        break;
+    }
+
+    app::frmMdiMain window;
+    LoginSeen seen;
+    QCOMPARE(start(window, &seen), Outcome::Failed);
+    QCOMPARE(seen.logins, 0);
+    if (at == GoneAt::BeforeTheStart) {
+        QCOMPARE(fixture.messages().shown.size(), 1);
+        QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Critical);
+        QVERIFY(fixture.messages().lastText().startsWith(
+            u"Error No.: -1\nError: Cannot open the database: "_s));
+        QVERIFY(fixture.messages().lastText().endsWith(u"in module:MdiForm_Load_Err"_s));
+    } else {
+        QCOMPARE(fixture.messages().texts(), QStringList{openingFailed});
+    }
+    if (gone == ServerGone::Restarted) { // the server is back as the clerk reads it
+        QVERIFY(db::open(link.config(), u"back"_s).isOpen());
+        db::close(u"back"_s);
+    }
     db::open(fixture.config()); // back to the fixture's database for its clean-up
 }
 

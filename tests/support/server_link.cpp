@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -150,13 +151,14 @@ public:
 
     int port() const { return m_port; }
 
-    enum class Ask { Nothing, Cut, Mend, CutAfterCommit, Stop };
+    enum class Ask { Nothing, Cut, Mend, CutAfterCommit, ShutDown, ShutDownAtStatement, Stop };
     // Asks the thread and waits until it has done it.
-    void ask(Ask what, CommitAnswer answer = CommitAnswer::Lost)
+    void ask(Ask what, CommitAnswer answer = CommitAnswer::Lost, int refusals = -1)
     {
         std::unique_lock lock(m_mutex);
         m_asked = what;
         m_askedAnswer = answer;
+        m_askedRefusals = refusals;
         const char byte = 1;
         if (::write(m_wake[1], &byte, 1) != 1)
             qFatal("ServerLink: cannot wake its thread");
@@ -190,6 +192,19 @@ private:
         m_pairs.clear();
     }
 
+    // A server shut down fast: every session ended with its message, new connections refused.
+    void shutDown(int refusals)
+    {
+        const QByteArray message = terminatedMessage();
+        for (const Pair &pair : m_pairs)
+            writeAll(pair.client, message.constData(), message.size());
+        closeAll();
+        if (m_listen < 0)
+            listen(m_port);
+        m_down = true;
+        m_refusalsLeft = refusals;
+    }
+
     // What the test asked; false when the thread is to end.
     bool carryOut()
     {
@@ -208,6 +223,13 @@ private:
         case Ask::Mend:
             if (m_listen < 0)
                 listen(m_port);
+            m_down = false;
+            break;
+        case Ask::ShutDown:
+            shutDown(m_askedRefusals);
+            break;
+        case Ask::ShutDownAtStatement:
+            m_shutDownAtStatement = true;
             break;
         case Ask::CutAfterCommit:
             m_cutAfterCommit = true;
@@ -226,6 +248,11 @@ private:
         const int client = ::accept(m_listen, nullptr, nullptr);
         if (client < 0)
             return;
+        if (m_down) { // refused: the client reads the end of its connection
+            ::close(client);
+            m_down = m_refusalsLeft < 0 || --m_refusalsLeft > 0;
+            return;
+        }
         const int server = connectTo(m_host, m_serverPort);
         if (server < 0) {
             ::close(client);
@@ -246,6 +273,13 @@ private:
         if (got <= 0)
             return false;
         if (fromClient) {
+            // A statement (a simple query or the parse of one; what a client sends before its
+            // first statement starts with a length, whose first byte is 0).
+            if (m_shutDownAtStatement && (buffer[0] == 'Q' || buffer[0] == 'P')) {
+                m_shutDownAtStatement = false;
+                m_shutDownNow = true;
+                return true; // held back: the server never sees it
+            }
             if (m_cutAfterCommit && QByteArray::fromRawData(buffer, got).contains("COMMIT")) {
                 m_cutAfterCommit = false;
                 pair.swallowing = true;
@@ -303,6 +337,8 @@ private:
                 }
             }
             m_pairs = std::move(kept);
+            if (std::exchange(m_shutDownNow, false))
+                shutDown(-1);
         }
     }
 
@@ -312,6 +348,11 @@ private:
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
     bool m_cutAfterCommit = false;
+    bool m_down = false;
+    int m_refusalsLeft = -1; // while down: how many more connections it refuses; -1 all
+    bool m_shutDownAtStatement = false;
+    bool m_shutDownNow = false;
+    int m_askedRefusals = -1;
     CommitAnswer m_commitAnswer = CommitAnswer::Lost;
     CommitAnswer m_askedAnswer = CommitAnswer::Lost;
     std::vector<Pair> m_pairs;
@@ -344,6 +385,16 @@ void ServerLink::cut()
 void ServerLink::mend()
 {
     m_worker->ask(Worker::Ask::Mend);
+}
+
+void ServerLink::shutDownFast(int refusals)
+{
+    m_worker->ask(Worker::Ask::ShutDown, CommitAnswer::Lost, refusals);
+}
+
+void ServerLink::shutDownFastAtNextStatement()
+{
+    m_worker->ask(Worker::Ask::ShutDownAtStatement);
 }
 
 void ServerLink::cutAfterNextCommit(CommitAnswer answer)

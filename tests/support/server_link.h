@@ -23,6 +23,15 @@ public:
     void cut();
     // Takes connections again, as a server that is back.
     void mend();
+    // Ends every connection through the link as a server shut down fast ends its sessions: in
+    // place of any answer still to come, each client reads the server's message that an
+    // administrator ended the session. The link then ends every new connection as soon as it is
+    // made, as a server stopped or starting up refuses it, until mend(); given `refusals`, only
+    // that many, and takes connections again after them, as a server restarted.
+    void shutDownFast(int refusals = -1);
+    // The same at the moment a client next sends a statement, which does not reach the server: a
+    // server shut down fast as the client sets its connection up.
+    void shutDownFastAtNextStatement();
     // What reaches the client of the answer to statements that held a COMMIT, before the link
     // ends the connection (see cutAfterNextCommit).
     enum class CommitAnswer {

@@ -125,16 +125,23 @@ void Startup::beforeLogin()
 }
 
 // The database's opening and what the start-up reads from it. A connection to the server lost on
-// the way is the opening's failure: what the opening commits is its own check or making of the
-// tables, so the advice of a save that may have reached the database would mislead the clerk. A
-// server found out of reach is told as everywhere.
+// the way is the opening's failure, whether the server could be reached again or not (a server
+// stopped or restarted as the program opens the database), and whichever step met it (a companion
+// window reading what it shows among them): the program ends before the login, so the clerk is
+// told once that the database could not be opened and to start the program again, not that an
+// operation waits for the server. What the opening commits is its own check or making of the
+// tables, so the advice of a save that may have reached the database would mislead. A server that
+// never took the opening's connection (down before the start) is told in the driver's words.
 void Startup::openAndRead()
 {
     try {
+        const ui::GuardedSteps opening{ui::GuardedSteps::ToldByOwner{}};
         openDatabase();
         readSession();
+        if (opening.connectionLost())
+            throw db::Error::lostConnection({});
     } catch (const db::Error &error) {
-        if (!error.isConnectionLost() || error.isServerUnreachable())
+        if (!error.isConnectionLost())
             throw;
         throw db::Error::lostWhileOpening(error);
     }
@@ -149,6 +156,8 @@ void Startup::readSession()
     const core::Edition &edition = core::currentEdition();
     if (!edition.bedMapWindow.isEmpty())
         m_window.loadCompanions();
+    if (ui::stepsStopped())
+        return; // a companion lost the connection: the opening failed (openAndRead)
     core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, at each start
     m_window.setCaption(storedName);
 }

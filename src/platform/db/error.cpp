@@ -111,6 +111,7 @@ Error Error::lostWhileOpening(const Error &cause)
                                              "again once the server is back."),
                  cause.sql());
     result.m_connectionLost = true;
+    result.m_serverUnreachable = cause.isServerUnreachable();
     return result;
 }
 

@@ -24,9 +24,10 @@ public:
     // The connection was lost while a save was being committed, before the server told whether
     // it was: the save may have been kept, which the text says with how to look it up.
     static Error lostWhileCommitting(const Error &cause);
-    // The connection was lost (the server still reachable, or not yet asked) while the program
-    // opened the database and read what it starts with: told as the opening's failure, whatever
-    // the opening was committing then (its own making of the tables, never a clerk's save).
+    // The connection was lost while the program opened the database and read what it starts
+    // with, whether the server could be reached again or not: told as the opening's failure,
+    // whatever the opening was committing then (its own making of the tables, never a clerk's
+    // save).
     static Error lostWhileOpening(const Error &cause);
     // A value refused before it reached the database (text or an amount it would not keep as
     // it stands, a date that is not one): nothing of the statement runs.

@@ -59,6 +59,12 @@ GuardedSteps::GuardedSteps(QString unreachableNote)
     stepsUnderWay.append(this);
 }
 
+GuardedSteps::GuardedSteps(ToldByOwner)
+    : GuardedSteps()
+{
+    m_toldByOwner = true;
+}
+
 GuardedSteps::~GuardedSteps()
 {
     stepsUnderWay.removeOne(this);
@@ -77,6 +83,8 @@ bool tellConnectionFailure(const platform::Error &error, const QString &unreacha
     GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
     if (steps && std::exchange(steps->m_lost, true))
         return true; // told already
+    if (steps && steps->m_toldByOwner)
+        return true; // told by the owner of the steps once they have stopped
     QString description = error.description();
     const QString note = steps && !steps->m_note.isEmpty() ? steps->m_note : unreachableNote;
     // What became of the work: nothing, unless the connection was lost as its commit was sent.

@@ -33,6 +33,11 @@ class GuardedSteps
 {
 public:
     explicit GuardedSteps(QString unreachableNote = {});
+    // Steps whose loss of the connection their owner tells, in words of its own, once they have
+    // stopped (connectionLost()): the step that met it tells nothing.
+    struct ToldByOwner
+    {};
+    explicit GuardedSteps(ToldByOwner);
     ~GuardedSteps();
     GuardedSteps(const GuardedSteps &) = delete;
     GuardedSteps &operator=(const GuardedSteps &) = delete;
@@ -43,6 +48,7 @@ public:
 private:
     friend bool tellConnectionFailure(const platform::Error &, const QString &);
     QString m_note;
+    bool m_toldByOwner = false;
     bool m_lost = false;
 };
 
@@ -77,7 +83,7 @@ auto madeUnlessConnectionLost(Make &&make) -> decltype(make())
 // program's words alone, in a plain box (not in the common error box: it is no fault of the
 // program, and its number and procedure tell the clerk nothing); a server out of reach followed
 // by the note of the guarded steps under way, or else the note given. Within guarded steps that
-// told one already, nothing more is told.
+// told one already, or whose owner tells it, nothing more is told.
 bool tellConnectionFailure(const platform::Error &error, const QString &unreachableNote = {});
 
 } // namespace platform::ui
