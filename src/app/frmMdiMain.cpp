@@ -20,6 +20,7 @@
 #include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/focus_mark.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/menu_escape.h>
 #include <platform/ui/messages.h>
@@ -179,6 +180,7 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     connectMenus();
     new ui::ChildMnemonics(m_mdi);
     new ui::TitlesInView(this);
+    new ui::FocusMarks(this);
     connectWindowKeys();
     core::setWindowHost(this);
 }
@@ -632,8 +634,10 @@ void frmMdiMain::flipCompanion(QMdiSubWindow *window, const QString &settingKey)
     const bool show = window->isHidden();
     window->setVisible(show);
     window->widget()->setVisible(show);
+    // Shown, it is in front with the keys, as a window opened is: the frame, shown before the
+    // window in it, may have taken them itself, and answers no key.
     if (show)
-        m_mdi->setActiveSubWindow(window);
+        activate(window);
     if (!settingKey.isEmpty())
         store(settingKey, show);
 }

@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/menus/menu_builder.h>
+#include <app/menus/menu_data.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
@@ -43,7 +44,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSqlDatabase>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -108,6 +112,11 @@ private slots:
     void menuCommandsHaveLettersOfTheirOwn();
     void menuClosedByEscapeGivesTheKeysBack_data();
     void menuClosedByEscapeGivesTheKeysBack();
+    void bedMapShownAgainHasTheKeys_data();
+    void bedMapShownAgainHasTheKeys();
+    void shownCompanionShowsWhereTheKeysAre_data();
+    void shownCompanionShowsWhereTheKeysAre();
+    void dischargeReceiptShowsWhereTheKeysAre();
 };
 
 namespace {
@@ -225,6 +234,26 @@ protected:
         return true;
     }
 };
+
+// Whether the control with the keys is inside `window` and shows it as its style draws it: the
+// style is told that it has the focus and that the keys were moved to it, as after Tab.
+bool keysShownIn(const QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !ui::isInside(focus, window))
+        return false;
+    QStyleOption option;
+    option.initFrom(focus);
+    return option.state.testFlag(QStyle::State_HasFocus)
+           && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
+// The start of an edition whose bed map was in view when the program last ended: the map
+// shows again, the active window.
+void rememberTheBedMapShown()
+{
+    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, true);
+}
 
 } // namespace
 
@@ -1743,6 +1772,198 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
         QCOMPARE(fixture.messages().texts(), QStringList());
         QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150"_s), 1);
     }
+}
+
+void tst_keyboard::bedMapShownAgainHasTheKeys_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("front"); // the command of the window opened over the map, or
+                                        // "preview" for the receipt's preview a save shows
+    QTest::addColumn<QString>("keys");  // pressed once the map shows again
+    QTest::addColumn<QString>("after"); // "hidden", "bed menu", or the preview's control reached
+    const std::tuple<int, QString, const char *> fronts[] = {
+        {1, u"mnuMasterDoctor"_s, "Doctor"},
+        {1, u"mnuMasterIncomeExpense"_s, "Income/Expense"},
+        {101, u"mnuTransactionsOutDoor"_s, "the Out Door desk"},
+        {101, u"preview"_s, "a maximized preview"},
+    };
+    for (const auto &[edition, front, name] : fronts) {
+        // The general bed map has the keys in its list of rooms: a room, then its first bed.
+        const QString toTheMenu = edition == 1 ? u"Return"_s : u"Down, Return, Return"_s;
+        QTest::addRow("%d: over %s, Esc", edition, name)
+            << edition << front << u"Escape"_s << u"hidden"_s;
+        QTest::addRow("%d: over %s, a bed's menu", edition, name)
+            << edition << front << toTheMenu << u"bed menu"_s;
+    }
+    QTest::newRow("101: over a maximized preview, Esc and its letter")
+        << 101 << u"preview"_s << u"Escape, Alt+E"_s << u"exportPdf"_s;
+}
+
+// The bed map shown and active, a window opened over it (from its menu by keys, or the preview
+// a receipt's save shows), then View > Beds twice: the map hides behind and comes back in front
+// with the keys on a bed, which shows its focus. Esc hides it again and gives the keys back to
+// the window in front, Return opens the bed's menu, and the window's own letters reach it.
+void tst_keyboard::bedMapShownAgainHasTheKeys()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, front);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    rememberTheBedMapShown();
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    QVERIFY(frameOf(map)->isVisible());
+    QCOMPARE(main.mdiArea()->activeSubWindow(), frameOf(map));
+    QPointer<QWidget> inFront;
+    support::KeyFlow flow;
+    if (front == u"preview") {
+        inFront = shownPreview();
+        QTRY_VERIFY(frameOf(inFront)->isMaximized());
+    } else {
+        flow.press(menuKey(main, app::findEntry(front)->parent))
+            .press(commandKey(main, front))
+            .check(u"the window opened over the map"_s, [&main, &inFront, map] {
+                const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                inFront = active ? active->widget() : nullptr;
+                return inFront && inFront != map;
+            });
+    }
+    const QString view = menuKey(main, u"mnuView"_s);
+    const QString beds = commandKey(main, u"mnuViewBeds"_s);
+    const auto keysInFront = [&main, &inFront, map] {
+        return !map->isVisible() && inFront && main.mdiArea()->activeSubWindow() == frameOf(inFront)
+               && ui::isInside(QApplication::focusWidget(), inFront);
+    };
+    const LetterRecorder reached;
+    flow.press(view)
+        .press(beds)
+        .check(u"the map hidden behind, the window in front with the keys"_s, keysInFront)
+        .press(view)
+        .press(beds)
+        .check(u"the map in front"_s,
+               [&main, map] {
+                   return map->isVisible() && main.mdiArea()->activeSubWindow() == frameOf(map);
+               })
+        .check(u"a bed has the keys"_s,
+               [map] { return ui::isInside(QApplication::focusWidget(), map); })
+        .check(u"the bed shows it"_s, [map] { return keysShownIn(map); })
+        .press(keys);
+    if (after == u"hidden")
+        flow.check(u"the map hidden, the window in front with the keys"_s, keysInFront);
+    else if (after == u"bed menu")
+        flow.check(u"the bed's menu"_s, [&main] {
+            return QApplication::activePopupWidget() == main.menu(u"mnuDirectIndoor"_s);
+        });
+    else
+        flow.check(u"the letter reaches the window in front"_s, [&] {
+            return keysInFront() && reached.control && reached.control->objectName() == after;
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::shownCompanionShowsWhereTheKeysAre_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("companion"); // the bed map at the start, or the day-collection panel
+    QTest::addColumn<bool>("byMouse");      // the panel shown from its menu by the mouse
+    QTest::newRow("1: the bed map at the start") << 1 << u"frmRoomFrontPage"_s << false;
+    QTest::newRow("101: the bed map at the start") << 101 << u"frmRoomFrontPageGeneral"_s << false;
+    QTest::newRow("101: the day-collection panel") << 101 << u"frmTodayTotal"_s << false;
+    QTest::newRow("1: the day-collection panel") << 1 << u"frmTodayTotal"_s << false;
+    QTest::newRow("101: the day-collection panel by the mouse")
+        << 101 << u"frmTodayTotal"_s << true;
+}
+
+// A companion window shown, the bed map as the program starts with it in view or the
+// day-collection panel by View > Collection Toolbar, is in front with the keys, and the control
+// that has them shows it before any Tab; Tab then moves them round the window's own controls.
+// Shown by the mouse, it has the keys with no mark, as a control clicked shows none, until a
+// key moves them.
+void tst_keyboard::shownCompanionShowsWhereTheKeysAre()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, companion);
+    QFETCH(bool, byMouse);
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    const bool panel = companion == u"frmTodayTotal";
+    if (!panel)
+        rememberTheBedMapShown();
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const auto shownWithTheKeys = [&main, companion](bool marked) {
+        return [&main, companion, marked] {
+            QWidget *window = main.openedWindow(companion);
+            return window && window->isVisible()
+                   && main.mdiArea()->activeSubWindow() == frameOf(window)
+                   && ui::isInside(QApplication::focusWidget(), window)
+                   && keysShownIn(window) == marked;
+        };
+    };
+    support::KeyFlow flow;
+    if (byMouse) {
+        QMenu *view = main.menu(u"mnuView"_s);
+        const QPoint title = main.menuBar()->actionGeometry(view->menuAction()).center();
+        QTest::mouseClick(main.menuBar(), Qt::LeftButton, {}, title);
+        QTRY_COMPARE(QApplication::activePopupWidget(), view);
+        QAction *command = main.item(u"mnuViewCollectionToolbar"_s);
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(command).center());
+        // The closed menu takes no activation on a real desktop; offscreen it keeps it.
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+    } else if (panel) {
+        flow.press(menuKey(main, u"mnuView"_s))
+            .press(commandKey(main, u"mnuViewCollectionToolbar"_s));
+    }
+    flow.check(u"in front with the keys"_s, shownWithTheKeys(!byMouse))
+        .press(u"Tab"_s)
+        .check(u"Tab moves the keys within it, marked"_s, shownWithTheKeys(true));
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// The receipt window a discharge opens for what the patient owes, as the discharge opens it:
+// modal, on its own above the main window, the keys on its Modify (the amount is fixed), which
+// shows them before any Tab. Esc, its Cancel, closes it.
+void tst_keyboard::dischargeReceiptShowsWhereTheKeysAre()
+{
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    openFor.bedCode = u"1"_s;
+    openFor.mode = core::OpenMode::Receipt;
+    openFor.direct = true;
+    openFor.closeAfterSave = true;
+    openFor.date = core::globals().gdtmToday;
+    openFor.amount = core::Money::whole(400);
+    openFor.stayChargedTo = QDateTime(core::globals().gdtmToday, QTime(10, 30));
+    openFor.right = core::OpeningRight::Add;
+    bool opened = false;
+    QTimer::singleShot(0, &program.window(), [&opened, &openFor] {
+        opened = kit::openWindowAndWait(u"frmMIndoorReceipt"_s, openFor);
+    });
+    const auto receipt = []() -> QWidget * {
+        QWidget *modal = QApplication::activeModalWidget();
+        return modal && core::formName(modal) == u"frmMIndoorReceipt" ? modal : nullptr;
+    };
+    support::KeyFlow flow;
+    flow.check(u"the receipt window, its Modify with the keys, showing them"_s,
+               [receipt] {
+                   return receipt() && support::KeyFlow::focused() == u"cmdModify"
+                          && keysShownIn(receipt());
+               })
+        .press(u"Escape"_s)
+        .check(u"closed"_s, [receipt] { return !receipt(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY(opened);
 }
 
 HOSPITAL_TEST(tst_keyboard)

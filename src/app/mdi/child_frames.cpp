@@ -3,6 +3,7 @@
 #include "placement.h"
 
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/focus_mark.h>
 
 #include <QAction>
 #include <QApplication>
@@ -196,6 +197,7 @@ void dropFrames(QMdiArea *area)
 
 void focusInto(QWidget *window)
 {
+    ui::showFocusMark(window); // first, so that the control taking the keys is painted with it
     const QWidget *focus = QApplication::focusWidget();
     if (focus && ui::isInside(focus, window))
         return;

@@ -27,7 +27,8 @@ void connectFrameKeys(QWidget *mainWindow, QMdiArea *area);
 void dropFrames(QMdiArea *area);
 
 // A window brought to the front takes the focus: where it last had it, else at its first
-// control, so that no key goes to a window behind it. A focus inside the window stays.
+// control, so that no key goes to a window behind it. A focus inside the window stays. The control
+// with the keys shows its focus mark, as after Tab, unless the window was reached by the mouse.
 void focusInto(QWidget *window);
 
 // The shown frame after the active one (or before it), round the work area's frames in their

@@ -2,6 +2,8 @@
 
 #include "placement.h"
 
+#include <platform/ui/focus_mark.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -21,6 +23,7 @@ void runModal(QDialog *dialog, QWidget *main)
 {
     const QPointer<QWidget> owner = modalOwner(main);
     dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
+    platform::ui::showFocusMark(dialog);
     dialog->exec();
     // Whatever the window system makes active next (after a progress notice or a message the
     // dialog showed, nothing at all), the keys go back to the window the dialog was opened from.
@@ -40,6 +43,7 @@ void showModal(QWidget *window, QWidget *main, const QSize &workArea)
         });
     });
     window->setParent(modalOwner(main), Qt::Window);
+    platform::ui::showFocusMark(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window),

@@ -4,7 +4,9 @@ class QDialog;
 class QSize;
 class QWidget;
 
-// The windows the main window opens modal, above everything else of the program.
+// The windows the main window opens modal, above everything else of the program. The control
+// with the keys in such a window shows its focus mark, as after Tab, unless the window was opened
+// by the mouse.
 namespace app {
 
 // The window a modal window opened now belongs to: the modal window open, else the main window.
