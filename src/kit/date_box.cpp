@@ -1,5 +1,6 @@
 #include "date_box.h"
 
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/messages.h>
 
 #include <QCoreApplication>
@@ -180,8 +181,7 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
 
 void DateBox::focusOutEvent(QFocusEvent *event)
 {
-    const bool leaving =
-        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    const bool leaving = platform::ui::movesBetweenControls(event);
     if (holdsImpossibleDate()) {
         if (leaving)
             checkDate();

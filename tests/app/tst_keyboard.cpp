@@ -1664,33 +1664,40 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack_data()
     QTest::addColumn<QStringList>("opening"); // the menu and command that open the window
     QTest::addColumn<QString>("before");      // keys in the window as it opens, then Tab
     QTest::addColumn<QString>("box");         // to the control with the keys (empty: any)
+    QTest::addColumn<QString>("typed");       // typed into it before the menu opens
     QTest::addColumn<QString>("menu");        // opened by its letter and closed by Esc
     QTest::addColumn<bool>("submenu");        // its first submenu opened and closed first
-    QTest::addColumn<QString>("digits");      // typed after the Esc: what the box then shows
+    QTest::addColumn<QString>("digits");      // typed after the Esc, after what it holds
     QTest::addColumn<QString>("then");        // keys after it
     QTest::addColumn<QString>("outcome");     // "saved", "closed" or "typed"
     const QStringList doctor{u"mnuMaster"_s, u"mnuMasterDoctor"_s};
     const QStringList desk{u"mnuTransactions"_s, u"mnuTransactionsOutDoor"_s};
     const QStringList admission{u"mnuTransactions"_s, u"mnuTransactionInDoor"_s};
-    QTest::newRow("1: a doctor under Modify, Master, its fees typed and Alt+S")
-        << 1 << doctor << u"Alt+M"_s << u"txtFields(12)"_s << u"mnuMaster"_s << false << u"150"_s
-        << u"Alt+S"_s << u"saved"_s;
+    QTest::newRow("1: a doctor under Modify, Master, its fees typed on and Alt+S")
+        << 1 << doctor << u"Alt+M"_s << u"txtFields(12)"_s << u"15"_s << u"mnuMaster"_s << false
+        << u"0"_s << u"Alt+S"_s << u"saved"_s;
     QTest::newRow("10: the empty Out Door desk, Transactions, Alt+C")
-        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuTransactions"_s << false
-        << QString() << u"Alt+C"_s << u"closed"_s;
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << QString() << u"mnuTransactions"_s
+        << false << QString() << u"Alt+C"_s << u"closed"_s;
     QTest::newRow("10: the empty Out Door desk, Window, a digit")
-        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuWindow"_s << false << u"5"_s
-        << QString() << u"typed"_s;
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << QString() << u"mnuWindow"_s << false
+        << u"5"_s << QString() << u"typed"_s;
+    // A serial the desk has not reached yet is told wrong when its box is left, not when a menu
+    // is opened over it.
+    QTest::newRow("10: the Out Door desk, a serial typed, Transactions, a digit")
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"9"_s << u"mnuTransactions"_s
+        << false << u"9"_s << QString() << u"typed"_s;
     QTest::newRow("10: the empty Out Door desk, out of a submenu, a second Esc")
-        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"mnuWindowsReport"_s << true
-        << QString() << u"Escape"_s << u"closed"_s;
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << QString() << u"mnuWindowsReport"_s
+        << true << QString() << u"Escape"_s << u"closed"_s;
     QTest::newRow("1: Indoor Patient, Transactions, Alt+C")
-        << 1 << admission << QString() << QString() << u"mnuTransactions"_s << false << QString()
-        << u"Alt+C"_s << u"closed"_s;
+        << 1 << admission << QString() << QString() << QString() << u"mnuTransactions"_s << false
+        << QString() << u"Alt+C"_s << u"closed"_s;
 }
 
 // A menu of the menu bar opened by its letter over a window and closed by one Esc gives the keys
-// back to the control that had them, which shows them: a digit is typed into it, and the window's
+// back to the control that had them, which shows them: the box was not left (nothing checked, its
+// text kept, not selected), a digit is typed on after its text, and the window's
 // own letters (and its Esc) reach its controls, not the menu bar's command of the same letter. A
 // submenu's Esc closes the submenu alone, its menu still open.
 void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
@@ -1699,6 +1706,7 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
     QFETCH(QStringList, opening);
     QFETCH(QString, before);
     QFETCH(QString, box);
+    QFETCH(QString, typed);
     QFETCH(QString, menu);
     QFETCH(bool, submenu);
     QFETCH(QString, digits);
@@ -1729,6 +1737,8 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
         hadKeys = QApplication::focusWidget();
         return hadKeys != nullptr;
     });
+    if (!typed.isEmpty())
+        flow.type(typed);
     flow.press(menuKey(main, menu)).check(u"the menu open"_s, [&main, &menu] {
         return QApplication::activePopupWidget() == main.menu(menu);
     });
@@ -1757,9 +1767,9 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
                && QApplication::focusWidget() == hadKeys && !main.menuBar()->hasFocus();
     });
     if (!digits.isEmpty())
-        flow.type(digits).check(u"the digits typed into the box"_s, [&] {
+        flow.type(digits).check(u"the digits typed on in the box"_s, [&] {
             const auto *line = qobject_cast<const QLineEdit *>(hadKeys.data());
-            return line && line->text() == digits;
+            return line && line->text() == typed + digits;
         });
     if (!then.isEmpty())
         flow.press(then);
@@ -1768,10 +1778,9 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
             return (!window || !window->isVisible()) && !main.openedWindow(u"frmContactUs"_s);
         });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
-    if (outcome == u"saved") {
-        QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    if (outcome == u"saved")
         QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150"_s), 1);
-    }
 }
 
 void tst_keyboard::bedMapShownAgainHasTheKeys_data()

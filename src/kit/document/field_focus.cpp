@@ -2,6 +2,7 @@
 
 #include <kit/date_box.h>
 #include <kit/entry/tab_order.h>
+#include <platform/ui/focus_moves.h>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,11 +15,11 @@ namespace kit {
 
 namespace {
 
-// Focus that moves because another window became active, or a list popped up, is no leaving.
+// Focus that moves because another window became active, a list popped up or the menu bar took
+// the keys is no leaving.
 bool leavesOrEnters(const QEvent *event)
 {
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return platform::ui::movesBetweenControls(static_cast<const QFocusEvent *>(event));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "entry_helpers.h"
 
 #include <core/text/conversions.h>
+#include <platform/ui/focus_moves.h>
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -42,8 +44,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // After the focus event, so that the click that gave the focus does not undo it.
-        if (watched == m_box && event->type() == QEvent::FocusIn)
+        // After the focus event, so that the click that gave the focus does not undo it. The keys
+        // back from the menu bar or a menu are no entering: the text stays as it was, and typing
+        // goes on where it stood.
+        if (watched == m_box && event->type() == QEvent::FocusIn
+            && !platform::ui::visitsAMenu(static_cast<QFocusEvent *>(event)))
             QTimer::singleShot(0, m_box, [box = m_box] { SelectWholeText(box); });
         return false;
     }

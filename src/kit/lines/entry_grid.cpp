@@ -6,6 +6,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
@@ -43,8 +44,7 @@ bool isBack(int key, Qt::KeyboardModifiers modifiers)
 
 bool movesFocus(const QEvent *event)
 {
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return platform::ui::movesBetweenControls(static_cast<const QFocusEvent *>(event));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <kit/pick/frmHelpMasterList.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
@@ -92,10 +93,9 @@ bool frmIndoorDrVisitInBill::eventFilter(QObject *watched, QEvent *event)
                 txtDrName_KeyPress(typed);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                txtDrName_Validate();
+        } else if (event->type() == QEvent::FocusOut
+                   && platform::ui::movesBetweenControls(static_cast<QFocusEvent *>(event))) {
+            txtDrName_Validate();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <kit/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -317,9 +318,7 @@ bool MasterPicker::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_box || !m_active)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_leavesOnFocusOut && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
+        if (m_leavesOnFocusOut && ui::movesBetweenControls(static_cast<QFocusEvent *>(event)))
             ui::guard(u"LostFocus"_s, [this] { leave(); });
     } else if (event->type() == QEvent::KeyPress && !m_box->isReadOnly()) {
         auto *key = static_cast<QKeyEvent *>(event);

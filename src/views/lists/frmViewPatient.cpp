@@ -10,6 +10,7 @@
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
 #include <platform/ui/buttons.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -129,11 +130,9 @@ void frmViewPatient::Form_Load()
 // The date picker's LostFocus: the list shown is read again for the date.
 bool frmViewPatient::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dtpDate && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            loadDay();
-    }
+    if (watched == dtpDate && event->type() == QEvent::FocusOut
+        && platform::ui::movesBetweenControls(static_cast<QFocusEvent *>(event)))
+        loadDay();
     return QWidget::eventFilter(watched, event);
 }
 
