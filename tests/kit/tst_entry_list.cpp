@@ -1,4 +1,5 @@
 #include <kit/entry/entry_list.h>
+#include <support/address_lines.h>
 #include <support/registry.h>
 
 #include <QComboBox>
@@ -9,25 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Case variants in the order a database may give them, texts that differ by a blank at the
-// end, the empty text, letters beyond ASCII whose case folds (the long s folds to s, the final
-// sigma to sigma, a letter beyond the first 65,536 through its surrogate pair) and one that
-// does not (the sharp s is not "ss").
-const QStringList entries{u"MG ROAD"_s,
-                          u"Mg Road"_s,
-                          u"mg road"_s,
-                          u"MG ROAD "_s,
-                          u""_s,
-                          u"ZÜRICH"_s,
-                          u"zürich"_s,
-                          u"ΟΔΟΣ"_s,
-                          u"οδος"_s,
-                          u"straße"_s,
-                          u"S"_s,
-                          u"ſ"_s,
-                          u"𐐀 LANE"_s,
-                          u"𐐨 lane"_s,
-                          u"MG ROAD"_s};
+// The sample lines twice each, in an order of their own.
+const QStringList entries = support::addressLines(0, 2);
 
 QStringList looks(const QModelIndexList &found)
 {
@@ -63,6 +47,7 @@ void tst_entry_list::findsWhatComparingEveryEntryFinds_data()
     QTest::newRow("sharp s as ss") << u"STRASSE"_s;
     QTest::newRow("long s") << u"s"_s;
     QTest::newRow("surrogate pair") << u"𐐨 LANE"_s;
+    QTest::newRow("park street") << u"12, PARK STREET "_s;
     QTest::newRow("half a surrogate pair") << QString(QChar(0xD801));
     QTest::newRow("not listed") << u"MG ROAD EAST"_s;
 }
@@ -104,19 +89,30 @@ void tst_entry_list::findsWhatComparingEveryEntryFinds()
     QCOMPARE(box.findText(typed), twin.findText(typed));
 }
 
-// Entries added, changed or taken out after the fill are found where they are now.
+// Entries added, changed or taken out after the fill are found where they are now, as in a plain
+// box changed alike.
 void tst_entry_list::listChangedAfterItsFillIsFoundAsItIs()
 {
     QComboBox box;
     box.setEditable(true);
     kit::fillEntries(&box, entries);
-    box.addItem(u"NEW LANE"_s);
-    QCOMPARE(box.findText(u"new lane"_s, Qt::MatchFixedString), int(entries.size()));
-    box.setItemText(0, u"OLD ROAD"_s);
-    QCOMPARE(box.findText(u"old road"_s, Qt::MatchFixedString), 0);
-    QCOMPARE(box.findText(u"mg road"_s, Qt::MatchFixedString), 1);
-    box.removeItem(1);
-    QCOMPARE(box.findText(u"mg road"_s, Qt::MatchFixedString), 1); // the small letters' entry
+    QComboBox twin;
+    twin.addItems(entries);
+    const QStringList looked{
+        u"new lane"_s, u"old road"_s, u"mg road"_s, entries.at(0), entries.at(1)};
+    for (int change = 0; change < 3; ++change) {
+        for (QComboBox *changed : {&box, &twin}) {
+            if (change == 0)
+                changed->addItem(u"NEW LANE"_s);
+            else if (change == 1)
+                changed->setItemText(0, u"OLD ROAD"_s);
+            else
+                changed->removeItem(1);
+        }
+        for (const QString &text : looked)
+            QCOMPARE(box.findText(text, Qt::MatchFixedString),
+                     twin.findText(text, Qt::MatchFixedString));
+    }
     QCOMPARE(box.findText(u"new lane"_s, Qt::MatchFixedString), int(entries.size()) - 1);
 }
 

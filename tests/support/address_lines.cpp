@@ -20,6 +20,11 @@ QStringList addressLines(int more, int times)
                       u"ΟΔΟΣ"_s,
                       u"οδος"_s,
                       u"12, Park Street "_s,
+                      u"straße"_s,
+                      u"S"_s,
+                      u"ſ"_s,
+                      u"𐐀 LANE"_s,
+                      u"𐐨 lane"_s,
                       QString(40, u'W')};
     for (int i = 1; i <= more; ++i)
         lines << u"LANE %1"_s.arg(i);

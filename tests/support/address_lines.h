@@ -6,9 +6,11 @@
 namespace support {
 
 // First address lines as a hospital's rows hold them: case variants of one street, lines that
-// differ by blanks at their end, the empty line, letters beyond ASCII, a line in small letters
-// only and a line of forty wide letters, then `more` lines of their own ("LANE 1", ...); each of
-// them `times` times, the copies mixed.
+// differ by blanks at their end, the empty line, letters beyond ASCII whose case folds (the long
+// s folds to s, the final sigma to sigma, a letter beyond the first 65,536 through its surrogate
+// pair) and one whose case does not fold to two letters (the sharp s is not "ss"), a line in
+// small letters only and a line of forty wide letters, then `more` lines of their own ("LANE 1",
+// ...); each of them `times` times, the copies mixed.
 QStringList addressLines(int more, int times);
 
 // Adds a row to the table (OutDoor or Indoor) for each line, numbered from 1001 in its key.
