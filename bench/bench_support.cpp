@@ -1,7 +1,12 @@
 #include "bench_support.h"
 
+#include "generator.h"
+
+#include <app/startup/startup.h>
 #include <core/registry/windows.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
+#include <platform/ui/messages.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -456,6 +461,62 @@ void waitForPaint(QWidget *widget, bool again)
     while (!painted.seen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
     widget->removeEventFilter(&painted);
+}
+
+platform::ui::ScriptedMessages &loggedIn(const GeneratedHospital &generated, int edition)
+{
+    static platform::ui::ScriptedMessages messages;
+    static bool read = false;
+    platform::ui::setMessages(&messages);
+    if (!read) {
+        app::readWorkingState(platform::db::connection());
+        read = true;
+    }
+    auto &globals = core::globals();
+    globals.gstrUserCode = u"0000000000"_s;
+    globals.gstrUserName = u"Administrator"_s;
+    globals.gdtmToday = generated.busyDay;
+    globals.gstrCurrentYear = generated.currentYear;
+    globals.gintCoCode = edition;
+    app::applyEditionSettings();
+    return messages;
+}
+
+std::unique_ptr<QWidget> openShown(const QString &form, core::OpenMode mode)
+{
+    core::OpenFor openFor;
+    openFor.mode = mode;
+    std::unique_ptr<QWidget> shown(core::windowRegistry().find(form)->create(openFor));
+    shown->show();
+    waitForPaint(shown.get());
+    return shown;
+}
+
+void timedOpenings(benchmark::State &state,
+                   platform::ui::ScriptedMessages &messages,
+                   const std::function<std::unique_ptr<QWidget>()> &open,
+                   const std::function<void(QWidget &)> &note)
+{
+    messages.clear();
+    QElapsedTimer first;
+    first.start();
+    open().reset();
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto shown = open();
+        state.PauseTiming();
+        note(*shown);
+        shown.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!messages.shown.isEmpty())
+        state.SkipWithError(
+            ("the window told: " + messages.shown.first().text.toStdString()).c_str());
+    platform::ui::setMessages(nullptr);
+    state.counters["first ms"] = firstMs;
 }
 
 void showPaintedOnce(benchmark::State &state, std::unique_ptr<QWidget> window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/registry/windows.h>
 #include <platform/db/connection.h>
 
 #include <QElapsedTimer>
@@ -20,7 +21,13 @@
 #include <utility>
 #include <vector>
 
+namespace platform::ui {
+class ScriptedMessages;
+}
+
 namespace bench {
+
+struct GeneratedHospital;
 
 // The database a benchmark works on: SQLite in a temporary file by default, or the PostgreSQL
 // server named by HOSPITAL_BENCH_PG_* (a schema of its own, dropped at the end).
@@ -172,6 +179,24 @@ private:
 // shown, its children in the same pass), or with `again` one asked for here, so that a widget just
 // filled is painted with what it holds.
 void waitForPaint(QWidget *widget, bool again = false);
+
+// The login of the benchmarks that open windows: the working state read as the start-up reads
+// it, the administrator logged in on the busy day, in the window's edition; the boxes a window
+// would show are noted, not shown.
+platform::ui::ScriptedMessages &loggedIn(const GeneratedHospital &generated, int edition);
+
+// Opens the registered window as its menu command does (the registry's window for the opening),
+// shows it and waits until it has been painted.
+std::unique_ptr<QWidget> openShown(const QString &form, core::OpenMode mode);
+
+// Times the openings of a window: `open` makes it and waits until it has been painted (the
+// time of an iteration), after a first opening apart, which pays for what is done once ("first
+// ms"); `note` reads each window before it is closed, the timing paused. A box the window showed
+// through the messages fails the run.
+void timedOpenings(benchmark::State &state,
+                   platform::ui::ScriptedMessages &messages,
+                   const std::function<std::unique_ptr<QWidget>()> &open,
+                   const std::function<void(QWidget &)> &note);
 
 // Shows a window just made and runs the events until it has been painted (timed), then deletes it
 // with the timing paused.

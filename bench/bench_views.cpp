@@ -2,7 +2,6 @@
 #include "generator.h"
 
 #include <app/menus/windows.h>
-#include <app/startup/startup.h>
 #include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -488,28 +487,6 @@ std::vector<OpenedWindow> openedWindows()
     return windows;
 }
 
-// The login of the benchmarks that open windows: the working state read as the start-up reads
-// it, the administrator logged in on the busy day, in the window's edition; the boxes a window
-// would show are noted, not shown.
-platform::ui::ScriptedMessages &loggedIn(const bench::GeneratedHospital &generated, int edition)
-{
-    static platform::ui::ScriptedMessages messages;
-    static bool read = false;
-    platform::ui::setMessages(&messages);
-    if (!read) {
-        app::readWorkingState(db::connection());
-        read = true;
-    }
-    auto &globals = core::globals();
-    globals.gstrUserCode = u"0000000000"_s;
-    globals.gstrUserName = u"Administrator"_s;
-    globals.gdtmToday = generated.busyDay;
-    globals.gstrCurrentYear = generated.currentYear;
-    globals.gintCoCode = edition;
-    app::applyEditionSettings();
-    return messages;
-}
-
 // The controls of a window by kind: the plain window beside it holds as many of each.
 struct Controls
 {
@@ -543,16 +520,10 @@ struct Controls
     int count() const { return labels + boxes + buttons + lists + dates + grids; }
 };
 
-// Opens the window as its menu command does (the registry's window for the opening), shows it
-// and waits until it has been painted; the boxes it showed fail the run.
+// Opens the window as its menu command does and waits until it has been painted.
 std::unique_ptr<QWidget> openShown(const OpenedWindow &window)
 {
-    core::OpenFor openFor;
-    openFor.mode = window.mode;
-    std::unique_ptr<QWidget> shown(core::windowRegistry().find(window.form)->create(openFor));
-    shown->show();
-    bench::waitForPaint(shown.get());
-    return shown;
+    return bench::openShown(window.form, window.mode);
 }
 
 // The window opened until it has been painted (the time); its first opening in the process,
@@ -560,28 +531,12 @@ std::unique_ptr<QWidget> openShown(const OpenedWindow &window)
 void openWindow(benchmark::State &state, const OpenedWindow &window)
 {
     const auto &generated = hospital(state.range(0));
-    auto &messages = loggedIn(generated, window.edition);
-    messages.clear();
-    QElapsedTimer first;
-    first.start();
-    openShown(window).reset();
-    const double firstMs = double(first.nsecsElapsed()) / 1e6;
-    QCoreApplication::processEvents();
     int controls = 0;
-    for (auto _ : state) {
-        auto shown = openShown(window);
-        state.PauseTiming();
-        controls = Controls(*shown).count();
-        shown.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (!messages.shown.isEmpty())
-        state.SkipWithError(
-            ("the window told: " + messages.shown.first().text.toStdString()).c_str());
-    platform::ui::setMessages(nullptr);
-    state.counters["first ms"] = firstMs;
+    bench::timedOpenings(
+        state,
+        bench::loggedIn(generated, window.edition),
+        [&window] { return openShown(window); },
+        [&controls](QWidget &shown) { controls = Controls(shown).count(); });
     state.counters["controls"] = controls;
 }
 
@@ -590,7 +545,7 @@ void openWindow(benchmark::State &state, const OpenedWindow &window)
 void plainWindow(benchmark::State &state, const OpenedWindow &window)
 {
     const auto &generated = hospital(state.range(0));
-    loggedIn(generated, window.edition);
+    bench::loggedIn(generated, window.edition);
     const Controls controls(*openShown(window));
     platform::ui::setMessages(nullptr);
     QCoreApplication::processEvents();

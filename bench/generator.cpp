@@ -55,12 +55,11 @@ private:
 
 constexpr int frequentVisitCount = 200;
 
-// The address of the visit or stay so many-th: as many streets at every size (those of the
-// registrations), so that a list of the addresses is the same work on a small hospital and a
-// large one. Drawn without the random numbers, which the rest of the rows follow.
-QString streetOf(qint64 i)
+// The address of the visit or stay so many-th, one of so many streets (by default as many as
+// the registrations draw theirs from). Drawn without the random numbers, which the rest of the
+// rows follow.
+QString streetOf(qint64 i, qint64 streets)
 {
-    constexpr qint64 streets = 500;
     return u"STREET %1"_s.arg(i % streets + 1);
 }
 
@@ -561,7 +560,7 @@ void Generator::outdoor(const QString &visitTable,
                        u"Years"_s,
                        u"M"_s,
                        u"FATHER"_s,
-                       streetOf(i),
+                       streetOf(i, m_size.addressLines),
                        doctor,
                        between(8, 20),
                        between(0, 59),
@@ -751,7 +750,7 @@ void Generator::indoor()
                       u"FATHER"_s,
                       between(1, 90),
                       u"M"_s,
-                      streetOf(i),
+                      streetOf(i, m_size.addressLines),
                       in.day,
                       in.month,
                       in.year,
@@ -1033,16 +1032,24 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
                                         qint64 outdoorVisits,
                                         const std::function<void(const QSqlDatabase &)> &more)
 {
+    HospitalSize size;
+    size.outdoorVisits = outdoorVisits;
+    size.stays = std::max<qint64>(100, outdoorVisits / 10);
+    return hospitalOf(label, size, more);
+}
+
+const GeneratedHospital &hospitalOf(const QString &label,
+                                    const HospitalSize &size,
+                                    const std::function<void(const QSqlDatabase &)> &more)
+{
     static GeneratedHospital result;
-    static qint64 described = -1; // the size `result` describes
+    static QString described; // the label and size `result` describes
+    const QString wanted = label + u'/' + QString::number(size.outdoorVisits);
     bool generated = false;
-    const auto db = filledDatabase(label, outdoorVisits, [&](const QSqlDatabase &conn) {
+    const auto db = filledDatabase(label, size.outdoorVisits, [&](const QSqlDatabase &conn) {
         generated = true;
         app::declareAllTables();
         platform::db::createMissing(conn);
-        HospitalSize size;
-        size.outdoorVisits = outdoorVisits;
-        size.stays = std::max<qint64>(100, outdoorVisits / 10);
         QElapsedTimer timer;
         timer.start();
         result = generateHospital(conn, size);
@@ -1057,7 +1064,7 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
         platform::db::run(conn, QStringLiteral("ANALYZE"));
         keepDescription(conn, result);
     });
-    if (!generated && described != outdoorVisits) {
+    if (!generated && described != wanted) {
         // Indexes declared since the database was kept are added as the program's start adds
         // them.
         app::declareAllTables();
@@ -1069,7 +1076,7 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
                      double(timer.elapsed()) / 1000.0);
         result = keptDescription(db);
     }
-    described = outdoorVisits;
+    described = wanted;
     return result;
 }
 

@@ -21,6 +21,10 @@ struct HospitalSize
     // databases, not days: this many outdoor visits (lab visits by the share) and admissions.
     qint64 busyDayVisits = 300;
     qint64 busyDayStays = 20;
+    // The distinct first address lines: the visit or stay so many-th lives in street i modulo
+    // this many, the same streets at every size, so that the address lists are the same work on a
+    // small hospital and a large one unless a benchmark asks for more.
+    qint64 addressLines = 500;
 };
 
 // What the generated hospital offers the benchmarks.
@@ -54,5 +58,10 @@ GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &s
 const GeneratedHospital &hospitalOfSize(const QString &label,
                                         qint64 outdoorVisits,
                                         const std::function<void(const QSqlDatabase &)> &more = {});
+// The same for a hospital of any shape, generated the first time its number of outdoor visits is
+// asked for under the label (the label names the rest of its shape).
+const GeneratedHospital &hospitalOf(const QString &label,
+                                    const HospitalSize &size,
+                                    const std::function<void(const QSqlDatabase &)> &more = {});
 
 } // namespace bench

@@ -91,7 +91,8 @@ Table stayTable()
                 // the patients in hospital now (the indoor finder): the discharge day blank
                 {u"InHospital"_s, {u"TRIM(DateDiscDate)"_s}},
                 {u"RefCode"_s, {u"RefCode"_s}},
-                // the admission window's address list, walked from one address to the next
+                // the admission window's address list, walked from one address to the next or
+                // read in its order
                 {u"Add1"_s, {u"Add1"_s}},
             },
             false,

@@ -73,7 +73,8 @@ const Index serialOrder{u"SerialOrder"_s,
 // Where patients are numbered afresh every year, the next number is drawn with
 // "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
 const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
-// The desks' address list walks the addresses' index from one address to the next.
+// The desks' address list reads the addresses' index: walked from one address to the next while
+// they are few, read in its order where they are many.
 const Index addresses{u"Add1"_s, {u"Add1"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)

@@ -10,6 +10,7 @@
 #include <kit/frmGoto.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <support/address_lines.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -55,6 +56,8 @@ private slots:
     void brisvaneGoToShowsTheEarliestStayByKeys();
     void brisvaneGoToRefusals_data();
     void brisvaneGoToRefusals();
+    void addressListOffersEveryLineAndItsSpelling_data();
+    void addressListOffersEveryLineAndItsSpelling();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -621,6 +624,68 @@ void tst_admission_variants::brisvaneGoToRefusals()
     QCOMPARE(control(window, u"txtName"_s)->text(), u"EIGHT"_s);
     QCOMPARE(control(window, u"txtIPDNo"_s)->text(), u"3"_s);
     QCOMPARE(window.mode(), int(kit::DocumentWindow::View));
+}
+
+void tst_admission_variants::addressListOffersEveryLineAndItsSpelling_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("table"); // whose lines the window lists
+    QTest::addColumn<int>("more");      // lines of their own beside the samples
+    QTest::addColumn<int>("times");
+    QTest::newRow("few lines over many stays") << u"frmIndoorPatient"_s << u"Indoor"_s << 10 << 30;
+    QTest::newRow("a line a stay") << u"frmIndoorPatient"_s << u"Indoor"_s << 600 << 1;
+    QTest::newRow("a line a visit, the search's window")
+        << u"frmMIndoorPatient"_s << u"OutDoor"_s << 600 << 1;
+}
+
+// The address list offers every first line of the stays (or the visits), the empty one
+// included, once each, in the database's order, whether it is read by walking the addresses'
+// index or by reading it whole; a line typed that differs from a listed one in case only takes
+// the first such line's spelling as the box is left, another stays as typed. The list's lines do
+// not widen the window.
+void tst_admission_variants::addressListOffersEveryLineAndItsSpelling()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, table);
+    QFETCH(int, more);
+    QFETCH(int, times);
+    // A new admission from the bed map, or the search's stay under Modify: the patient's boxes
+    // open.
+    grantAll(*m_fixture);
+    const bool search = form == u"frmMIndoorPatient";
+    core::OpenFor openFor;
+    openFor.direct = !search;
+    openFor.bedCode = search ? QString() : u"1"_s;
+    openFor.ward = search ? QString() : u"1"_s;
+    openFor.patientCode = search ? u"8"_s : QString();
+    openFor.ipdNo = search ? u"3"_s : QString();
+    openFor.year = search ? u"2026"_s : QString();
+    const auto opened = [&] {
+        auto window = std::make_unique<indoor::frmIndoorPatient>(openFor, variantOf(form));
+        activate(*window);
+        if (search)
+            control<QPushButton>(*window, u"cmdModify"_s)->click();
+        return window;
+    };
+    const int least = opened()->minimumSizeHint().width();
+    const auto db = m_fixture->db();
+    support::addAddressRows(db, table, support::addressLines(more, times));
+    const QStringList listed = support::listedLines(db, table, true);
+    const auto shown = opened();
+    indoor::frmIndoorPatient &window = *shown;
+    auto *box = control<QComboBox>(window, u"cboAddress"_s);
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->itemText(i);
+    QCOMPARE(offered, listed);
+    QCOMPARE(window.minimumSizeHint().width(), least);
+    for (const QString &typed : support::typedLines()) {
+        box->setFocus();
+        box->lineEdit()->setText(typed);
+        control(window, u"txtAdd2"_s)->setFocus();
+        QCOMPARE(control(window, u"txtAdd1"_s)->text(), support::matchedLine(listed, typed));
+    }
+    QCOMPARE(control(window, u"txtAdd1"_s)->text(), u"new lane"_s);
 }
 
 HOSPITAL_TEST(tst_admission_variants)

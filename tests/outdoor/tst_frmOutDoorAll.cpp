@@ -11,6 +11,7 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
 #include <reports/ReportWindow.h>
+#include <support/address_lines.h>
 #include <support/age_unit_rows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -63,6 +66,8 @@ private slots:
     void navigationRing();
     void movingAwayFromUnsavedEntryAsks();
     void patientBlockTyping();
+    void addressListOffersEveryLineAndItsSpelling_data();
+    void addressListOffersEveryLineAndItsSpelling();
     void timeIsChecked_data();
     void timeIsChecked();
     void delayedPrintWaitsForItsTime();
@@ -788,6 +793,51 @@ void tst_frmOutDoorAll::patientBlockTyping()
     QCOMPARE(d.box(u"txtAdd1"_s)->text(), u"NEW LANE"_s);
     d.type(u"txtFHName"_s, u"ram"_s);
     QCOMPARE(d.box(u"txtFHName"_s)->text(), u"RAM"_s);
+}
+
+void tst_frmOutDoorAll::addressListOffersEveryLineAndItsSpelling_data()
+{
+    QTest::addColumn<int>("more"); // lines of their own beside the samples
+    QTest::addColumn<int>("times");
+    QTest::newRow("few lines over many visits") << 10 << 30;
+    QTest::newRow("a line a visit") << 600 << 1;
+}
+
+// The address list offers every first line of the visits but the empty one, once each, in the
+// database's order, whether it is read by walking the addresses' index or by reading it whole;
+// a line typed that differs from a listed one in case only takes the first such line's
+// spelling, another stays as typed. The list's lines do not widen the desk.
+void tst_frmOutDoorAll::addressListOffersEveryLineAndItsSpelling()
+{
+    QFETCH(int, more);
+    QFETCH(int, times);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const int least = Desk().form.minimumSizeHint().width();
+    support::addAddressRows(db::connection(), u"OutDoor"_s, support::addressLines(more, times));
+    const QStringList listed = support::listedLines(db::connection(), u"OutDoor"_s, false);
+    Desk d;
+    d.startNewEntry();
+    const QComboBox *box = d.combo(u"cboAddress"_s);
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->itemText(i);
+    QCOMPARE(offered, listed);
+    QCOMPARE(d.form.minimumSizeHint().width(), least);
+    for (const QString &typed : support::typedLines()) {
+        // Typed by keys, or put into the box where the test's keyboard has not the letters.
+        if (std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.unicode() < 128; })) {
+            d.type(u"cboAddress"_s, typed); // in capitals
+        } else {
+            d.enter(u"cboAddress"_s);
+            box->lineEdit()->setText(typed);
+        }
+        const QString shown = box->currentText();
+        d.enter(u"txtAdd2"_s);
+        QCOMPARE(d.box(u"txtAdd1"_s)->text(), support::matchedLine(listed, shown));
+        QCOMPARE(box->currentText(), support::matchedLine(listed, shown));
+    }
+    QCOMPARE(d.box(u"txtAdd1"_s)->text(), u"NEW LANE"_s);
 }
 
 void tst_frmOutDoorAll::timeIsChecked_data()

@@ -630,32 +630,48 @@ void tst_db::changedTableIsReadAfresh()
 
 void tst_db::distinctTextsComeInTheColumnsOrder_data()
 {
-    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QVariantList>("texts");
     QTest::addColumn<bool>("withEmpty");
-    QTest::newRow("none") << QStringList{} << true;
-    QTest::newRow("only the empty text, left out") << QStringList{u""_s, u""_s} << false;
-    const QStringList many{u"b"_s, u"a"_s, u""_s, u"B"_s, u"a"_s, u"a b"_s, u"Ä"_s, u"b"_s};
+    QTest::newRow("none") << QVariantList{} << true;
+    QTest::newRow("only the empty text, left out") << QVariantList{u""_s, u""_s} << false;
+    QTest::newRow("only Nulls") << QVariantList{QVariant(), QVariant()} << true;
+    const QVariantList many{u"b"_s,      u"a"_s,       u""_s,        u"B"_s,       u"a"_s,
+                            u"a b"_s,    u"Ä"_s,       u"b"_s,       QVariant(),   u"a "_s,
+                            u"a  "_s,    u"MG ROAD"_s, u"mg road"_s, u"Mg Road"_s, u"MG ROAD "_s,
+                            u"zürich"_s, u"ZÜRICH"_s,  u"ΟΔΟΣ"_s,    u"οδος"_s,    u"straße"_s,
+                            u"𐐀"_s,      u"𐐨"_s,       u"1"_s,       u"10"_s,      u"2"_s};
     QTest::newRow("with the empty text") << many << true;
     QTest::newRow("without it") << many << false;
 }
 
-// The distinct texts of a column, read by walking its index, are those DISTINCT reads, in the
-// order ORDER BY gives them.
+// The distinct texts of a column, read by walking its index, by reading it whole in its order,
+// or by walking so far and reading the rest, are those DISTINCT reads, in the order ORDER BY
+// gives them: walked to each side of the last text, and as many steps as the table's rows
+// choose.
 void tst_db::distinctTextsComeInTheColumnsOrder()
 {
-    QFETCH(QStringList, texts);
+    QFETCH(QVariantList, texts);
     QFETCH(bool, withEmpty);
     support::Fixture fixture;
     const auto conn = fixture.db();
-    for (const QString &text : std::as_const(texts))
-        db::run(conn, u"INSERT INTO TestGrown (A, B) VALUES ('', ?)"_s, {text});
+    // A table of its own, whose column takes Nulls.
+    db::run(conn, u"CREATE TABLE TestLines (B TEXT)"_s);
+    db::run(conn, u"CREATE INDEX ix_testlines_b ON TestLines (B)"_s);
+    for (const QVariant &text : std::as_const(texts))
+        db::run(conn, u"INSERT INTO TestLines (B) VALUES (?)"_s, {text});
     QStringList expected;
     auto rows = db::run(conn,
-                        u"SELECT DISTINCT B FROM TestGrown"_s
-                            + (withEmpty ? QString() : u" WHERE B <> ''"_s) + u" ORDER BY B"_s);
+                        u"SELECT DISTINCT B FROM TestLines WHERE B IS NOT NULL"_s
+                            + (withEmpty ? QString() : u" AND B <> ''"_s) + u" ORDER BY B"_s);
     while (rows.next())
         expected << db::text(rows, 0);
-    QCOMPARE(db::distinctTexts(conn, u"TestGrown"_s, u"B"_s, withEmpty), expected);
+    QCOMPARE(db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty), expected);
+    const qint64 count = expected.size();
+    for (const qint64 steps : {qint64(0), qint64(1), count - 1, count, count + 1, qint64(1000)}) {
+        if (steps < 0)
+            continue;
+        QCOMPARE(db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty, steps), expected);
+    }
 }
 
 void tst_db::statementsRunTogether()

@@ -6,6 +6,7 @@
 #include <core/data/lookups.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/entry_helpers.h>
+#include <kit/entry/entry_list.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -70,11 +71,13 @@ void HeaderLists::fill() const
             auto *list = m_window->findChild<QComboBox *>(source.field);
             if (!list)
                 continue;
-            list->clear();
-            if (source.fixed)
-                source.fixed(list);
-            else if (source.entries)
-                list->addItems(source.entries(cn));
+            if (source.entries) {
+                fillEntries(list, source.entries(cn));
+            } else {
+                list->clear();
+                if (source.fixed)
+                    source.fixed(list);
+            }
             if (list->isEditable())
                 list->setCurrentIndex(-1);
         }

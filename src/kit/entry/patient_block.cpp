@@ -1,6 +1,7 @@
 #include "patient_block.h"
 
 #include "choice_lists.h"
+#include "entry_list.h"
 
 #include <core/data/lookups.h>
 #include <core/data/registration_store.h>
@@ -36,14 +37,10 @@ Control *findOptional(QWidget *desk, const QString &name)
     return desk->findChild<Control *>(name);
 }
 
-// The list entry equal to the text, case ignored; -1 when none is.
+// The first list entry equal to the text, case ignored; -1 when none is.
 int entryOf(const QComboBox *box, const QString &text)
 {
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return box->findText(text, Qt::MatchFixedString);
 }
 
 // A typed text that differs from a list entry only in case takes the entry's text.
@@ -58,8 +55,7 @@ bool matchEntry(QComboBox *box)
 
 void refill(QComboBox *box, const QStringList &items)
 {
-    box->clear();
-    box->addItems(items);
+    fillEntries(box, items);
     box->setEditText(QString());
 }
 

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <array>
 #include <sqlite3.h>
 #include <utility>
@@ -629,21 +630,96 @@ bool isPostgres(const QSqlDatabase &db)
     return db.driverName() == u"QPSQL";
 }
 
+namespace {
+
+// The rows one ordered read of an index of a text column passes in the time a walk of the index
+// takes one step from a text to the next (bench/README.md, the address lists): a walk of more
+// steps than the table's rows over this costs more than reading the index whole.
+constexpr qint64 rowsPerStepSqlite = 30;
+constexpr qint64 rowsPerStepPostgres = 100;
+// The rows taken where the database does not know them, as for a large hospital.
+constexpr qint64 unknownRows = 1000000;
+
+// What the database knows of a table without reading it: its rows (SQLite's highest row number,
+// rows deleted included; the planner's count of PostgreSQL) and, on PostgreSQL, the planner's
+// estimate of a column's distinct values; -1 for what it does not know (no statistics yet).
+struct TableKnowledge
+{
+    qint64 rows = -1;
+    qint64 distinct = -1;
+};
+
+TableKnowledge knownOf(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    TableKnowledge known;
+    if (!isPostgres(db)) {
+        known.rows =
+            scalar(db, u"SELECT MAX(rowid) FROM "_s + quoted(table)).value_or(0).toLongLong();
+        return known;
+    }
+    // The names as the catalogue keeps them: folded to small letters unless quoted. n_distinct
+    // below 0 is the share of the rows that are distinct, negated.
+    const QString attribute = isReserved(column) ? column : column.toLower();
+    auto row = run(db,
+                   u"SELECT c.reltuples, (SELECT s.n_distinct FROM pg_stats s"
+                   u" WHERE s.schemaname = n.nspname AND s.tablename = c.relname"
+                   u" AND s.attname = ?) FROM pg_class c"
+                   u" JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = to_regclass(?)"_s,
+                   {attribute, quoted(table)});
+    if (!row.next())
+        return known;
+    known.rows = qint64(row.value(0).toDouble());
+    if (known.rows >= 0 && !row.value(1).isNull()) {
+        const double distinct = row.value(1).toDouble();
+        known.distinct = qint64(distinct < 0 ? -distinct * double(known.rows) : distinct);
+    }
+    return known;
+}
+
+} // namespace
+
 QStringList
 distinctTexts(const QSqlDatabase &db, const QString &table, const QString &column, bool withEmpty)
 {
+    const TableKnowledge known = knownOf(db, table, column);
+    const qint64 rows = known.rows < 0 ? unknownRows : known.rows;
+    const qint64 steps =
+        std::max<qint64>(1, rows / (isPostgres(db) ? rowsPerStepPostgres : rowsPerStepSqlite));
+    // Texts the planner counts as more than the walk would take are read whole at once.
+    return distinctTexts(db, table, column, withEmpty, known.distinct >= steps ? 0 : steps);
+}
+
+QStringList distinctTexts(const QSqlDatabase &db,
+                          const QString &table,
+                          const QString &column,
+                          bool withEmpty,
+                          qint64 steps)
+{
     const QString name = quoted(column);
     const QString from = u" FROM "_s + quoted(table) + u" WHERE "_s + name;
-    // Each step takes the least text above the last one found: the index's next entry.
-    auto rows = run(db,
-                    u"WITH RECURSIVE walk (v) AS (SELECT MIN("_s + name + u')' + from
-                        + (withEmpty ? u" IS NOT NULL"_s : u" > ''"_s)
-                        + u" UNION ALL SELECT (SELECT MIN("_s + name + u')' + from
-                        + u" > walk.v) FROM walk WHERE walk.v IS NOT NULL)"
-                          u" SELECT v FROM walk WHERE v IS NOT NULL"_s);
+    const QString first = withEmpty ? u" IS NOT NULL"_s : u" > ''"_s;
     QStringList texts;
-    while (rows.next())
-        texts << rows.value(0).toString();
+    if (steps > 0) {
+        // Each step takes the least text above the last one found: the index's next entry.
+        auto walked = run(db,
+                          u"WITH RECURSIVE walk (v, n) AS (SELECT MIN("_s + name + u"), 1"_s + from
+                              + first + u" UNION ALL SELECT (SELECT MIN("_s + name + u')' + from
+                              + u" > walk.v), walk.n + 1 FROM walk"
+                                u" WHERE walk.v IS NOT NULL AND walk.n < ?)"
+                                u" SELECT v FROM walk WHERE v IS NOT NULL"_s,
+                          {steps});
+        while (walked.next())
+            texts << walked.value(0).toString();
+        if (texts.size() < steps)
+            return texts;
+    }
+    // The texts after those walked, in one read of the index in its order.
+    const QString select = u"SELECT DISTINCT "_s + name + from;
+    const QString order = u" ORDER BY "_s + name;
+    auto rest = texts.isEmpty() ? run(db, select + first + order)
+                                : run(db, select + u" > ?"_s + order, {texts.constLast()});
+    while (rest.next())
+        texts << rest.value(0).toString();
     return texts;
 }
 

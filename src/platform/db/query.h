@@ -127,11 +127,22 @@ scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = 
 
 bool isPostgres(const QSqlDatabase &db);
 
-// The distinct texts of a column of a table in the column's order, the empty text left out when
-// `withEmpty` is false. Read by walking an index of the column from each text to the next, one
-// probe per text however many rows hold it, so that the column needs an index of its own (else
-// each probe reads the table). Names come from code only.
+// The distinct texts of a column of a table in the column's order (no Null), the empty text left
+// out when `withEmpty` is false. The column needs an index of its own. Where the texts are few
+// beside the rows, the index is walked from each text to the next, one probe per text however
+// many rows hold it; once the walk has taken as many steps as one read of the whole index in its
+// order costs (by the rows the database knows the table to hold), the texts after the last one
+// walked are read that way; and where PostgreSQL's planner counts more texts than that, the
+// index is read whole at once. So the cost follows the texts where they are few and the rows
+// where they are many, and stays within twice the cheaper way's. Names come from code only.
 QStringList
 distinctTexts(const QSqlDatabase &db, const QString &table, const QString &column, bool withEmpty);
+// The same walking at most `steps` texts (none: the index read whole) before the rest is read in
+// one pass.
+QStringList distinctTexts(const QSqlDatabase &db,
+                          const QString &table,
+                          const QString &column,
+                          bool withEmpty,
+                          qint64 steps);
 
 } // namespace platform::db
