@@ -22,15 +22,6 @@ bool isTimeBox(const QLineEdit *box)
     return box->inputMask().startsWith(u"99:99"_s);
 }
 
-int entryOf(const QComboBox *box, const QString &text)
-{
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 QVariant storedText(const QString &text)
@@ -84,7 +75,7 @@ void setFieldValue(QWidget *control, const QVariant &value)
         else if (value.typeId() == QMetaType::Int)
             list->setCurrentIndex(value.toInt());
         else
-            list->setCurrentIndex(entryOf(list, value.toString().trimmed()));
+            list->setCurrentIndex(list->findText(value.toString().trimmed(), Qt::MatchFixedString));
         return;
     }
     if (auto *option = qobject_cast<QRadioButton *>(control)) {

@@ -37,22 +37,6 @@ Control *findOptional(QWidget *desk, const QString &name)
     return desk->findChild<Control *>(name);
 }
 
-// The first list entry equal to the text, case ignored; -1 when none is.
-int entryOf(const QComboBox *box, const QString &text)
-{
-    return box->findText(text, Qt::MatchFixedString);
-}
-
-// A typed text that differs from a list entry only in case takes the entry's text.
-bool matchEntry(QComboBox *box)
-{
-    const int entry = entryOf(box, box->currentText());
-    if (entry < 0)
-        return false;
-    box->setEditText(box->itemText(entry));
-    return true;
-}
-
 void refill(QComboBox *box, const QStringList &items)
 {
     fillEntries(box, items);
@@ -244,7 +228,7 @@ void PatientBlock::lookUpRegistration(const QSqlDatabase &db)
 
 void PatientBlock::cboAddress_LostFocus()
 {
-    matchEntry(cboAddress);
+    takeKnownEntry(cboAddress, false);
     txtAdd1->setText(cboAddress->currentText());
 }
 
@@ -252,7 +236,7 @@ void PatientBlock::cboDisease_LostFocus(const QSqlDatabase &db)
 {
     // A disease the list does not hold is added with the visit when it is saved.
     txtDisease->clear();
-    if (!matchEntry(cboDisease))
+    if (!takeKnownEntry(cboDisease, false))
         return;
     ui::guard(u"cboDisease_Validate"_s, [&] {
         txtDisease->setText(core::codeOfName(db, u"Disease"_s, cboDisease->currentText()));
@@ -262,7 +246,7 @@ void PatientBlock::cboDisease_LostFocus(const QSqlDatabase &db)
 void PatientBlock::cboClient_LostFocus(const QSqlDatabase &db)
 {
     txtClient->clear();
-    if (!matchEntry(cboClient)) {
+    if (!takeKnownEntry(cboClient, false)) {
         cboClient->setEditText(QString());
         return;
     }
