@@ -52,16 +52,30 @@ frmLogin::frmLogin(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    // The box as the clerk leaves it is the clerk's, whatever the marks say.
+    connect(chkAnyUserLoggedIn, &QCheckBox::toggled, this, [this] { m_marksUnread = false; });
 
-    chkAnyUserLoggedIn->setChecked(getWhetherAnyUserLogged() == 1);
+    // The reads of the window's opening: a server out of reach is told once, at the first.
+    const ui::GuardedSteps opening;
+    readLoggedInMarks();
     showFirstLoginHint();
+}
+
+// The box comes up ticked exactly when somebody is marked logged in, and ticked when the marks
+// could not be read: a failed read is never taken for nobody logged in, whose login would clear
+// the marks of the workstations not connected at that moment (a server restart cuts them all).
+void frmLogin::readLoggedInMarks()
+{
+    const int any = getWhetherAnyUserLogged();
+    chkAnyUserLoggedIn->setChecked(any != 0);
+    m_marksUnread = any < 0;
 }
 
 void frmLogin::showFirstLoginHint()
 {
     bool first = false;
     QString login;
-    ui::guard(u"showFirstLoginHint"_s, [&] {
+    m_hintUnread = !ui::guard(u"showFirstLoginHint"_s, [&] {
         first = builtInPasswordUnchanged(db::connection());
         login = builtInLoginName(db::connection());
     });
@@ -81,6 +95,14 @@ void frmLogin::showEvent(QShowEvent *event)
 
 void frmLogin::cmdOK_Click()
 {
+    // The steps of one key: a server out of reach is told once, and the steps after it do not
+    // run. What the opening could not read is read first, so that the login goes as it goes with
+    // the box filled from the marks.
+    const ui::GuardedSteps loggingIn;
+    if (m_hintUnread)
+        showFirstLoginHint();
+    if (m_marksUnread)
+        readLoggedInMarks();
     QString password = kit::takeSecret(txtPassword);
     LoginResult result;
     const bool checked = ui::guard(u"cmdOK_Click"_s, [&] {

@@ -32,6 +32,7 @@ private:
     void cmdCancel_Click();
     void refuse(const QString &text, QLineEdit *focus);
     static QString alreadyLoggedText();
+    void readLoggedInMarks();
     void showFirstLoginHint();
 
     QLineEdit *txtUserName;
@@ -41,6 +42,10 @@ private:
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
     bool m_defaultPassword = false;
+    // What could not be read as the window opened, read again at the login: the marks (unless
+    // the clerk changed the box since) and the first login's hint.
+    bool m_marksUnread = false;
+    bool m_hintUnread = false;
 };
 
 } // namespace admin

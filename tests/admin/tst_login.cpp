@@ -10,6 +10,7 @@
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -106,6 +107,8 @@ private slots:
     void untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning();
     void userAtARunningWorkstationIsRefusedAtASecond();
     void programClosedWithoutExitIsToldToUntickTheBox();
+    void marksThatCouldNotBeReadAreReadAtTheLogin_data();
+    void marksThatCouldNotBeReadAreReadAtTheLogin();
     void loginMarkComesBackWithTheConnection_data();
     void loginMarkComesBackWithTheConnection();
     void untickingAfterTheRefusalKeepsThePassword();
@@ -324,6 +327,94 @@ void tst_login::programClosedWithoutExitIsToldToUntickTheBox()
     typeLogin(login, u"ADMIN"_s, u"ADMIN"_s, false);
     QVERIFY(login.OK);
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
+}
+
+void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin_data()
+{
+    QTest::addColumn<bool>("serverGone"); // out of reach as the window opens, and at a first OK
+    QTest::addColumn<bool>("marked");     // the user marked logged in at another workstation
+    QTest::addColumn<bool>("unticked");   // the clerk unticks the box before the login
+    QTest::newRow("marked, read as the window opens") << false << true << false;
+    QTest::newRow("marked, not read as the window opens, read at the login")
+        << true << true << false;
+    QTest::newRow("marked, read, the box unticked") << false << true << true;
+    QTest::newRow("marked, not read, the box unticked") << true << true << true;
+    QTest::newRow("nobody marked, read as the window opens") << false << false << false;
+    QTest::newRow("nobody marked, not read as the window opens, read at the login")
+        << true << false << false;
+}
+
+// The server out of reach as the login window opens (stopped or restarted just after the start)
+// is told once, and leaves the box ticked, the safe side: the marks are read again at the login,
+// so that the login goes as it goes with them read (a user marked logged in at a workstation
+// whose connection the restart ended is refused; with nobody marked the box is unticked and the
+// saving queue cleared), and the first login's hint shows once it can be read. OK pressed while
+// the server is still out of reach tells it once and tries nothing. A box the clerk unticked is
+// the clerk's.
+void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
+{
+    QFETCH(bool, serverGone);
+    QFETCH(bool, marked);
+    QFETCH(bool, unticked);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no server to lose as the window opens");
+    support::Fixture fixture;
+    fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
+    fixture.loginAs(QString(), QString());
+    if (marked)
+        flagAt(fixture, u"2"_s, u"hospital-deska"_s);
+    else // a place in the saving queue left behind
+        db::run(fixture.db(),
+                u"UPDATE "_s + user()
+                    + u" SET SavingOutDoor = 1, OrderSavingOutDoor = 1 WHERE Code = '2'"_s);
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the program's connection goes through the link
+    const QString unreachable = u"The database server cannot be reached: it may be stopped or "
+                                u"starting again, or the network to it may be down."_s;
+    QStringList told;
+
+    if (serverGone)
+        link.cut();
+    admin::frmLogin login;
+    login.show();
+    auto *box = login.findChild<QCheckBox *>(u"chkAnyUserLoggedIn"_s);
+    if (serverGone)
+        told << unreachable;
+    QCOMPARE(fixture.messages().texts(), told);
+    QCOMPARE(box->isChecked(), marked || serverGone);
+    if (unticked)
+        box->click();
+    login.findChild<QLineEdit *>(u"txtUserName"_s)->setText(u"NURSE"_s);
+    login.findChild<QLineEdit *>(u"txtPassword"_s)->setText(u"Ward7x"_s);
+    auto *ok = login.findChild<QPushButton *>(u"cmdOK"_s);
+    if (serverGone) {
+        ok->click();
+        told << unreachable;
+        QCOMPARE(fixture.messages().texts(), told);
+        QVERIFY(!login.OK);
+        QCOMPARE(box->isChecked(), !unticked);
+        link.mend();
+    }
+    ok->click();
+
+    const auto *hint = login.findChild<QLabel *>(u"lblFirstLogin"_s);
+    QVERIFY(!hint->isHidden());
+    QCOMPARE(hint->text(),
+             u"First login: user name ADMIN, password ADMIN. A new password is asked for next."_s);
+    const bool refused = marked && !unticked;
+    QCOMPARE(box->isChecked(), refused);
+    if (refused) {
+        QCOMPARE(fixture.messages().texts(), told << untickTheBox);
+        QVERIFY(!login.OK);
+        QCOMPARE(core::globals().gstrUserCode, QString());
+        QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0 AND LoginRun = 'hospital-deska'"_s), 1);
+        return;
+    }
+    QCOMPARE(fixture.messages().texts(), told);
+    QVERIFY(login.OK);
+    QCOMPARE(core::globals().gstrUserCode, u"2"_s);
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0 AND LoginRun = ?"_s, {db::runName()}), 1);
+    QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
 }
 
 // By the keys alone: the refusal of a marked user leaves the password typed in its box, so that

@@ -20,7 +20,7 @@ namespace core {
 
 int getWhetherAnyUserLogged()
 {
-    int any = 0;
+    int any = -1;
     ui::guard(u"getWhetherAnyUserLogged"_s,
               [&any] { any = countLoggedInUsers(db::connection()) > 0 ? 1 : 0; });
     return any;

@@ -6,8 +6,8 @@
 // Who works at this workstation: the login check, the logged-in flags and the logout.
 namespace core {
 
-// 1 when some user is flagged as logged in, else 0. A failure shows the common error box under
-// "getWhetherAnyUserLogged" and gives 0.
+// 1 when some user is flagged as logged in, 0 when none is, and -1 when the flags could not be
+// read: the failure is told as ui::guard tells it, under "getWhetherAnyUserLogged".
 int getWhetherAnyUserLogged();
 // Clears the logged-in flag and outdoor saving queue of every user who is not working at a
 // workstation still running (clearStaleLogins). A failure shows the common error box under
