@@ -117,6 +117,8 @@ private slots:
     void shownCompanionShowsWhereTheKeysAre_data();
     void shownCompanionShowsWhereTheKeysAre();
     void dischargeReceiptShowsWhereTheKeysAre();
+    void secondEscapeOutOfAMenuReachesNoWindow_data();
+    void secondEscapeOutOfAMenuReachesNoWindow();
 };
 
 namespace {
@@ -1687,9 +1689,9 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack_data()
     QTest::newRow("10: the Out Door desk, a serial typed, Transactions, a digit")
         << 10 << desk << QString() << u"txtNewSnoYear"_s << u"9"_s << u"mnuTransactions"_s
         << false << u"9"_s << QString() << u"typed"_s;
-    QTest::newRow("10: the empty Out Door desk, out of a submenu, a second Esc")
+    QTest::newRow("10: the empty Out Door desk, out of a submenu, the menu's Esc and the window's")
         << 10 << desk << QString() << u"txtNewSnoYear"_s << QString() << u"mnuWindowsReport"_s
-        << true << QString() << u"Escape"_s << u"closed"_s;
+        << true << QString() << u"Escape, Escape"_s << u"closed"_s;
     QTest::newRow("1: Indoor Patient, Transactions, Alt+C")
         << 1 << admission << QString() << QString() << QString() << u"mnuTransactions"_s << false
         << QString() << u"Alt+C"_s << u"closed"_s;
@@ -1698,8 +1700,9 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack_data()
 // A menu of the menu bar opened by its letter over a window and closed by one Esc gives the keys
 // back to the control that had them, which shows them: the box was not left (nothing checked, its
 // text kept, not selected), a digit is typed on after its text, and the window's
-// own letters (and its Esc) reach its controls, not the menu bar's command of the same letter. A
-// submenu's Esc closes the submenu alone, its menu still open.
+// own letters reach its controls, not the menu bar's command of the same letter; so does its Esc,
+// once the Esc right after the menu's, which is the menu's too, has gone. A submenu's Esc closes
+// the submenu alone, its menu still open.
 void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
 {
     QFETCH(int, edition);
@@ -1973,6 +1976,127 @@ void tst_keyboard::dischargeReceiptShowsWhereTheKeysAre()
         .check(u"closed"_s, [receipt] { return !receipt(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QVERIFY(opened);
+}
+
+void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("modify");     // a stored visit changed under Modify, else a new entry
+    QTest::addColumn<bool>("held");       // the Esc that closed the menu held down: it repeats
+    QTest::addColumn<QString>("between"); // keys after it
+    QTest::addColumn<QString>("typed");   // then typed into the box with the keys
+    QTest::addColumn<bool>("click");      // then a click into it
+    QTest::addColumn<int>("escapes");     // then so many Escs
+    QTest::addColumn<bool>("kept");       // the entry or the change kept, else cancelled
+    QTest::newRow("101: a new entry, Esc, Esc")
+        << 101 << false << false << QString() << QString() << false << 1 << true;
+    QTest::newRow("101: a new entry, Esc, Esc, Esc")
+        << 101 << false << false << QString() << QString() << false << 2 << false;
+    QTest::newRow("101: a new entry, Esc, a letter typed, Esc")
+        << 101 << false << false << QString() << u"a"_s << false << 1 << false;
+    QTest::newRow("101: a new entry, Esc, a click, Esc")
+        << 101 << false << false << QString() << QString() << true << 1 << false;
+    QTest::newRow("101: a new entry, Esc, the menu again and Esc, Esc")
+        << 101 << false << false << u"Alt+T, Escape"_s << QString() << false << 1 << true;
+    QTest::newRow("101: a new entry, Esc held down, Esc")
+        << 101 << false << true << QString() << QString() << false << 1 << true;
+    QTest::newRow("10: a new entry, Esc, Esc")
+        << 10 << false << false << QString() << QString() << false << 1 << true;
+    QTest::newRow("101: a change under Modify, Esc, Esc")
+        << 101 << true << false << QString() << QString() << false << 1 << true;
+    QTest::newRow("101: a change under Modify, Esc, Esc, Esc")
+        << 101 << true << false << QString() << QString() << false << 2 << false;
+}
+
+// The edition's Out Door desk with a name typed, Transactions opened by its letter and closed by
+// Esc: an Esc right after, with no other key or click between, is the menu's too (as the second
+// Esc that leaves a menu bar elsewhere) and reaches no window; the entry or the change stays, its
+// box keeps the keys and a letter is typed on after its text. The Esc after that, or one after a
+// letter typed or a click, is the desk's Cancel.
+void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, modify);
+    QFETCH(bool, held);
+    QFETCH(QString, between);
+    QFETCH(QString, typed);
+    QFETCH(bool, click);
+    QFETCH(int, escapes);
+    QFETCH(bool, kept);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    if (modify) {
+        const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
+        core::globals().gstrCurrentYear = clerk.currentYear;
+        outdoor::Visit visit;
+        visit.date = core::globals().gdtmToday;
+        visit.time = QTime(9, 30);
+        visit.patient.salutation = u"Mrs."_s;
+        visit.patient.name = u"ASHA"_s;
+        visit.patient.sex = u"Female"_s;
+        visit.patient.add1 = u"LAKE ROAD"_s;
+        visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
+        outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), visit, clerk);
+    }
+    QPointer<kit::DocumentWindow> desk =
+        qobject_cast<kit::DocumentWindow *>(main.open(core::edition(edition).outdoorDesk));
+    QVERIFY(desk);
+    QPointer<QLineEdit> name = desk->findChild<QLineEdit *>(u"txtName"_s);
+    desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
+    const auto underWay = modify ? kit::DocumentWindow::Modify : kit::DocumentWindow::NewEntry;
+    QString before;
+    support::KeyFlow flow;
+    if (modify)
+        flow.type(u"1"_s)
+            .press(edition == 10 ? u"Return, Return"_s : u"Return"_s)
+            .press(u"Alt+M"_s);
+    flow.pressUntil(u"Tab"_s, u"txtName"_s).press(u"End"_s).type(u"rani"_s);
+    flow.check(u"the entry under way"_s, [&] {
+        before = name->text();
+        return desk->mode() == underWay && !before.isEmpty();
+    });
+    flow.press(menuKey(main, u"mnuTransactions"_s))
+        .check(u"the menu open"_s,
+               [&main] {
+                   return QApplication::activePopupWidget() == main.menu(u"mnuTransactions"_s);
+               })
+        .press(u"Escape"_s, u"txtName"_s);
+    if (held)
+        flow.check(u"the Esc repeated as it is held"_s, [name] {
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QTest::simulateEvent(name, false, Qt::Key_Escape, {}, QString(), true);
+                QTest::simulateEvent(name, true, Qt::Key_Escape, {}, QString(), true);
+            }
+            return name->hasFocus();
+        });
+    if (!between.isEmpty())
+        flow.press(between, u"txtName"_s);
+    if (!typed.isEmpty())
+        flow.type(typed, u"txtName"_s);
+    if (click)
+        flow.check(u"a click into the name box"_s, [name] {
+            QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+            return name->hasFocus();
+        });
+    for (int escape = 0; escape < escapes; ++escape)
+        flow.press(u"Escape"_s);
+    if (kept)
+        flow.check(u"the entry kept, its box with the keys"_s,
+                   [&] {
+                       return desk && desk->mode() == underWay && name->text() == before
+                              && QApplication::focusWidget() == name && keysShownIn(desk);
+                   })
+            .type(u"k"_s)
+            .check(u"a letter typed on after its text"_s,
+                   [&] { return name->text().compare(before + u'k', Qt::CaseInsensitive) == 0; });
+    else
+        flow.check(u"the entry cancelled, the desk open"_s, [&] {
+            return desk && desk->mode() == kit::DocumentWindow::View && name->text().isEmpty();
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 HOSPITAL_TEST(tst_keyboard)

@@ -9,8 +9,11 @@ namespace platform::ui {
 // One Esc that closes a menu of the menu bar gives the keys back to the control that had them
 // before the menu opened, which shows them. Left to itself the menu bar keeps the keys after
 // such an Esc, with no title marked for the eye, until a second Esc: the window's letters would
-// open the menu bar's menus and typing would go nowhere. Esc in a submenu still closes the
-// submenu alone; Alt alone or F10 still leaves the keys on the menu bar until Esc.
+// open the menu bar's menus and typing would go nowhere. A clerk used to that second Esc still
+// presses it, so the Esc that comes next, with no other key or click between, is the menu's too
+// and reaches no window (a desk's Esc would cancel its entry); the one after is the window's.
+// Esc in a submenu still closes the submenu alone; Alt alone or F10 still leaves the keys on the
+// menu bar until Esc.
 class MenuEscape final : public QObject
 {
 public:
@@ -21,9 +24,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class NextEscape;
+
     void watchMenuOf(const QAction *entry);
 
     QMenuBar *m_bar;
+    NextEscape *m_next;
     bool m_passing = false; // the Esc is being handed to the menu itself
 };
 
