@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -579,6 +580,14 @@ void frmMdiMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     keepMainWindowOnScreen(*this);
+}
+
+// Its frame is known once it shows on the screen: it is kept on the screen with it then.
+void frmMdiMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        keepMainWindowOnScreenOnceFramed(*this);
 }
 
 QMdiSubWindow *frmMdiMain::companion(const QString &form) const

@@ -1,10 +1,116 @@
+#include <app/mdi/main_placement.h>
 #include <app/mdi/placement.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/messages.h>
+#include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
-// Where the main window's windows stand: a frame kept within the work area, a modal window over
-// the middle of the main window and on its screen.
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace {
+
+// How long a program of the virtual screen is given to start.
+constexpr int startMilliseconds = 30000;
+
+// A virtual screen of 1366 x 768 pixels with a window manager that draws a title bar and a
+// border around every window (Xvfb and openbox, which scripts/deps installs), for as long as it
+// lives. Its display is empty, and failure says why, when either did not start.
+class FramedScreen
+{
+public:
+    explicit FramedScreen(const QString &folder)
+    {
+        m_server.start(u"Xvfb"_s,
+                       {u"-displayfd"_s,
+                        u"1"_s,
+                        u"-screen"_s,
+                        u"0"_s,
+                        u"1366x768x24"_s,
+                        u"-nolisten"_s,
+                        u"tcp"_s});
+        if (!m_server.waitForStarted(startMilliseconds)) {
+            failure = u"Xvfb did not start (scripts/deps installs it): "_s + m_server.errorString();
+            return;
+        }
+        // The server writes the number of the display it took once it takes connections.
+        if (!QTest::qWaitFor([this] { return m_server.canReadLine(); }, startMilliseconds)) {
+            failure = u"Xvfb named no display: "_s
+                      + QString::fromLocal8Bit(m_server.readAllStandardError());
+            return;
+        }
+        const QString display = u":"_s + QString::fromLatin1(m_server.readLine().trimmed());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, display);
+        environment.insert(u"XDG_CONFIG_HOME"_s, QDir(folder).filePath(u"wm-config"_s));
+        environment.insert(u"XDG_CACHE_HOME"_s, QDir(folder).filePath(u"wm-cache"_s));
+        m_manager.setProcessEnvironment(environment);
+        m_manager.start(u"openbox"_s, {u"--sm-disable"_s});
+        if (!m_manager.waitForStarted(startMilliseconds)) {
+            failure =
+                u"openbox did not start (scripts/deps installs it): "_s + m_manager.errorString();
+            return;
+        }
+        // The window manager marks the screen as its own once it frames the windows mapped.
+        const auto managed = [&display] {
+            QProcess look;
+            look.start(u"xprop"_s,
+                       {u"-display"_s, display, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+            return look.waitForFinished(startMilliseconds)
+                   && look.readAllStandardOutput().contains("window id");
+        };
+        if (!QTest::qWaitFor(managed, startMilliseconds)) {
+            failure = u"openbox did not take the screen: "_s
+                      + QString::fromLocal8Bit(m_manager.readAllStandardError());
+            return;
+        }
+        m_display = display;
+    }
+
+    ~FramedScreen()
+    {
+        for (QProcess *started : {&m_manager, &m_server}) {
+            started->terminate();
+            started->waitForFinished(startMilliseconds);
+        }
+    }
+
+    QString display() const { return m_display; }
+
+    QString failure;
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_display;
+};
+
+// A rectangle the framed program printed on its line "name x y width height".
+QRect printedRect(const QByteArray &printed, const QByteArray &name)
+{
+    for (const QByteArray &line : printed.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 5 && words.first() == name)
+            return {
+                words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt(), words.at(4).toInt()};
+    }
+    return {};
+}
+
+} // namespace
+
+// Where the main window and its windows stand: a frame kept within the work area, a modal window
+// over the middle of the main window and on its screen, the main window with its frame on the
+// screen's work area.
 class tst_placement : public QObject
 {
     Q_OBJECT
@@ -14,6 +120,9 @@ private slots:
     void frameIsKeptWithinTheWorkArea();
     void modalWindowStandsOverTheMainWindow_data();
     void modalWindowStandsOverTheMainWindow();
+    void mainWindowIsPlacedWithItsFrame_data();
+    void mainWindowIsPlacedWithItsFrame();
+    void mainWindowIsFramedOnTheScreen();
 };
 
 void tst_placement::frameIsKeptWithinTheWorkArea_data()
@@ -60,6 +169,125 @@ void tst_placement::modalWindowStandsOverTheMainWindow()
     QFETCH(QRect, screen);
     QFETCH(QPoint, at);
     QCOMPARE(app::modalPlace(frame, main, screen), at);
+}
+
+void tst_placement::mainWindowIsPlacedWithItsFrame_data()
+{
+    // The frame's left and top and the inside's size kept by the last run; none: a first run.
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("inside");
+    const QMargins titled(1, 22, 1, 5); // a title bar above, a border on the other sides
+    const QRect screen(0, 0, 1366, 768);
+    QTest::newRow("a first run: the frame fills the work area")
+        << QRect() << titled << screen << QRect(1, 22, 1364, 741);
+    QTest::newRow("a first run below a panel")
+        << QRect() << titled << QRect(0, 24, 1366, 744) << QRect(1, 46, 1364, 717);
+    QTest::newRow("a first run, the frame not known yet")
+        << QRect() << QMargins() << screen << screen;
+    QTest::newRow("the screen's height kept")
+        << QRect(0, 0, 1366, 768) << titled << screen << QRect(1, 22, 1364, 741);
+    QTest::newRow("the screen's size kept off its top left")
+        << QRect(-1, -22, 1366, 768) << titled << screen << QRect(1, 22, 1364, 741);
+    QTest::newRow("within the work area: as kept")
+        << QRect(40, 30, 640, 420) << titled << screen << QRect(41, 52, 640, 420);
+    QTest::newRow("low on the screen: moved up with its frame")
+        << QRect(40, 500, 640, 420) << titled << screen << QRect(41, 343, 640, 420);
+    QTest::newRow("the frame not known yet: the screen's height")
+        << QRect(0, 0, 1366, 768) << QMargins() << screen << screen;
+}
+
+// The main window placed from the settings with a frame of a given size: the whole frame stands
+// within the work area, at the kept place where it fits.
+void tst_placement::mainWindowIsPlacedWithItsFrame()
+{
+    QFETCH(QRect, kept);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, inside);
+    QTemporaryDir store;
+    settings::setStoreFolder(store.path());
+    const auto storeBack = qScopeGuard([] { settings::setStoreFolder({}); });
+    if (kept.isValid()) {
+        const std::pair<QString, int> values[] = {{u"MainLeft"_s, kept.x()},
+                                                  {u"MainTop"_s, kept.y()},
+                                                  {u"MainWidth"_s, kept.width()},
+                                                  {u"MainHeight"_s, kept.height()}};
+        for (const auto &[key, pixels] : values)
+            settings::save(
+                ui::applicationTitle(), u"Settings"_s, key, QString::number(pixels * 15));
+    }
+    const QRect placed = app::placeFromSettings(700, frame, area);
+    QCOMPARE(placed, inside);
+    QVERIFY(area.contains(placed.marginsAdded(frame)));
+}
+
+// The program on a virtual screen whose window manager draws a title bar: at the first start, at
+// the next, and from a place kept with the screen's whole height as the inside and the frame's
+// top left off the screen (as earlier runs left it), the whole frame with its title bar and the
+// status line stands on the screen's work area; the place kept for the next run is the frame's
+// left and top and the inside's width and height.
+void tst_placement::mainWindowIsFramedOnTheScreen()
+{
+    support::Fixture fixture;
+    const QDir home(QDir(fixture.folder()).filePath(u"home"_s));
+    QVERIFY(QDir().mkpath(home.path()));
+    db::Config config = fixture.config();
+    config.sqlitePath = home.filePath(u"data/Hospital.db"_s);
+    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    QVERIFY(db::writeConfig(home.filePath(u"hospital.ini"_s), config));
+    const QString settingsFolder = QDir(fixture.folder()).filePath(u"settings"_s);
+    const QString program = u"Hospital"_s; // the framed program's title, which keeps its settings
+    const QString section = u"Settings"_s;
+
+    FramedScreen screen(fixture.folder());
+    QVERIFY2(!screen.display().isEmpty(), qPrintable(screen.failure));
+    QVERIFY(!settings::get(program, section, u"MainWidth"_s).isValid()); // a first run
+    const std::pair<QString, QRect> starts[] = {
+        {u"the first start"_s, QRect()},
+        {u"the next start"_s, QRect()},
+        {u"a kept place of the screen's height"_s, QRect(-1, -22, 1366, 768)}};
+    for (const auto &[start, kept] : starts) {
+        if (kept.isValid()) {
+            const std::pair<QString, int> values[] = {{u"MainLeft"_s, kept.x()},
+                                                      {u"MainTop"_s, kept.y()},
+                                                      {u"MainWidth"_s, kept.width()},
+                                                      {u"MainHeight"_s, kept.height()}};
+            for (const auto &[key, pixels] : values)
+                settings::save(program, section, key, QString::number(pixels * 15));
+        }
+        QProcess framed;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, screen.display());
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+        framed.setProcessEnvironment(environment);
+        framed.start(QString::fromUtf8(FRAMED_PROGRAM), {u"--home"_s, home.path(), settingsFolder});
+        QVERIFY(framed.waitForFinished(120000));
+        const QByteArray printed = framed.readAllStandardOutput();
+        const QString told = start + u": "_s + QString::fromUtf8(printed)
+                             + QString::fromUtf8(framed.readAllStandardError());
+        QVERIFY2(framed.exitStatus() == QProcess::NormalExit && framed.exitCode() == 0,
+                 qPrintable(told));
+        const QRect area = printedRect(printed, "area");
+        const QRect frame = printedRect(printed, "frame");
+        const QRect inside = printedRect(printed, "inside");
+        QCOMPARE(area, QRect(0, 0, 1366, 768));
+        QVERIFY2(frame.top() < inside.top(), qPrintable(told)); // a title bar
+        QVERIFY2(area.contains(frame), qPrintable(told));
+        QVERIFY2(area.contains(printedRect(printed, "status")), qPrintable(told));
+        const auto keptPixels = [&](const QString &key) {
+            return settings::get(program, section, key).toInt() / 15;
+        };
+        QCOMPARE(QRect(keptPixels(u"MainLeft"_s),
+                       keptPixels(u"MainTop"_s),
+                       keptPixels(u"MainWidth"_s),
+                       keptPixels(u"MainHeight"_s)),
+                 QRect(frame.topLeft(), inside.size()));
+    }
+    if (support::Fixture::postgres())
+        db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
 }
 
 HOSPITAL_TEST(tst_placement)

@@ -49,6 +49,21 @@ QRect fittedTo(const QRect &frame, const QRect &screen)
     return fitted;
 }
 
+QRect fittedInside(const QRect &inside, const QMargins &frame, const QRect &screen)
+{
+    return fittedTo(inside.marginsAdded(frame), screen).marginsRemoved(frame);
+}
+
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(),
+            inside.top() - frame.top(),
+            frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
 void keepOnScreen(QWidget *window)
 {
     if (!window || !window->screen())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,6 +18,12 @@ QPoint centredOnScreen(const QPoint &current, const QSize &window, const QSize &
 
 // The frame no larger than the screen's work area and moved onto it as far as it must.
 QRect fittedTo(const QRect &frame, const QRect &screen);
+// The inside of a window whose frame stands out of it by the margins, moved and cut so that its
+// frame is fitted to the work area as fittedTo fits it.
+QRect fittedInside(const QRect &inside, const QMargins &frame, const QRect &screen);
+// How far a window's frame stands out of its inside; none while the window manager has not
+// framed it (on X11, until it first shows).
+QMargins frameMargins(const QWidget &window);
 // Moves a window shown on its own (a dialog) onto its screen's work area as far as it must, its
 // frame whole on the screen where it fits.
 void keepOnScreen(QWidget *window);
