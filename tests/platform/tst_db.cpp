@@ -631,34 +631,72 @@ void tst_db::changedTableIsReadAfresh()
 void tst_db::distinctTextsComeInTheColumnsOrder_data()
 {
     QTest::addColumn<QVariantList>("texts");
+    QTest::addColumn<QByteArrayList>("bytes");
     QTest::addColumn<bool>("withEmpty");
-    QTest::newRow("none") << QVariantList{} << true;
-    QTest::newRow("only the empty text, left out") << QVariantList{u""_s, u""_s} << false;
-    QTest::newRow("only Nulls") << QVariantList{QVariant(), QVariant()} << true;
+    QTest::newRow("none") << QVariantList{} << QByteArrayList{} << true;
+    QTest::newRow("only the empty text, left out")
+        << QVariantList{u""_s, u""_s} << QByteArrayList{} << false;
+    QTest::newRow("only Nulls") << QVariantList{QVariant(), QVariant()} << QByteArrayList{} << true;
     const QVariantList many{u"b"_s,      u"a"_s,       u""_s,        u"B"_s,       u"a"_s,
                             u"a b"_s,    u"Ä"_s,       u"b"_s,       QVariant(),   u"a "_s,
                             u"a  "_s,    u"MG ROAD"_s, u"mg road"_s, u"Mg Road"_s, u"MG ROAD "_s,
                             u"zürich"_s, u"ZÜRICH"_s,  u"ΟΔΟΣ"_s,    u"οδος"_s,    u"straße"_s,
                             u"𐐀"_s,      u"𐐨"_s,       u"1"_s,       u"10"_s,      u"2"_s};
-    QTest::newRow("with the empty text") << many << true;
-    QTest::newRow("without it") << many << false;
+    // Texts SQLite gives back as other texts: the noncharacters, which come back as U+FFFD
+    // (stored too), as do the bytes of lines an old import kept in an 8-bit encoding and other
+    // bytes that are not UTF-8 (stored so on SQLite alone: the server takes UTF-8 only).
+    const QVariantList odd{u"\uFFFF"_s,
+                           u"MG ROAD\uFFFF"_s,
+                           u"\uFFFE\uFFFF"_s,
+                           u"\uFFFD"_s,
+                           u"JOS\uFFFD NAGAR"_s,
+                           u"\U0010FFFF"_s,
+                           u"\uFFFF"_s};
+    const QByteArrayList bytes{"JOS\xC9 NAGAR",
+                               "JOS\xC9 ROAD",
+                               "JOS\xC9 STREET",
+                               "JOS\xC9 STREET",
+                               "\xFF",
+                               "MG ROAD\xC3",
+                               "\xED\xA0\x80",
+                               "\xC0\x80",
+                               "\xF4\x90\x80\x80"};
+    QTest::newRow("with the empty text") << many + odd << bytes << true;
+    QTest::newRow("without it") << many + odd << bytes << false;
 }
 
 // The distinct texts of a column, read by walking its index, by reading it whole in its order,
 // or by walking so far and reading the rest, are those DISTINCT reads, in the order ORDER BY
-// gives them: walked to each side of the last text, and as many steps as the table's rows
-// choose.
+// gives them: walked every number of steps, so that each text is once the last one walked, and
+// as many steps as the table's rows and the planner's statistics choose.
 void tst_db::distinctTextsComeInTheColumnsOrder()
 {
     QFETCH(QVariantList, texts);
+    QFETCH(QByteArrayList, bytes);
     QFETCH(bool, withEmpty);
     support::Fixture fixture;
     const auto conn = fixture.db();
-    // A table of its own, whose column takes Nulls.
+    const bool postgres = db::isPostgres(conn);
+    // A table of its own, whose column takes Nulls; on PostgreSQL with an inheritance child that
+    // holds every other row, so that the statistics are kept of the table alone and of the two.
     db::run(conn, u"CREATE TABLE TestLines (B TEXT)"_s);
     db::run(conn, u"CREATE INDEX ix_testlines_b ON TestLines (B)"_s);
+    QStringList tables{u"TestLines"_s};
+    if (postgres) {
+        db::run(conn, u"CREATE TABLE TestLinesOld () INHERITS (TestLines)"_s);
+        db::run(conn, u"CREATE INDEX ix_testlinesold_b ON TestLinesOld (B)"_s);
+        tables << u"TestLinesOld"_s;
+    }
+    qsizetype row = 0;
     for (const QVariant &text : std::as_const(texts))
-        db::run(conn, u"INSERT INTO TestLines (B) VALUES (?)"_s, {text});
+        db::run(conn,
+                u"INSERT INTO "_s + tables.at(row++ % tables.size()) + u" (B) VALUES (?)"_s,
+                {text});
+    if (!postgres) {
+        for (const QByteArray &text : std::as_const(bytes))
+            db::run(conn, u"INSERT INTO TestLines (B) VALUES (CAST(? AS TEXT))"_s, {text});
+    }
+    db::run(conn, u"ANALYZE TestLines"_s);
     QStringList expected;
     auto rows = db::run(conn,
                         u"SELECT DISTINCT B FROM TestLines WHERE B IS NOT NULL"_s
@@ -667,11 +705,12 @@ void tst_db::distinctTextsComeInTheColumnsOrder()
         expected << db::text(rows, 0);
     QCOMPARE(db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty), expected);
     const qint64 count = expected.size();
-    for (const qint64 steps : {qint64(0), qint64(1), count - 1, count, count + 1, qint64(1000)}) {
-        if (steps < 0)
-            continue;
-        QCOMPARE(db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty, steps), expected);
+    for (qint64 steps = 0; steps <= count + 1; ++steps) {
+        const QStringList read = db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty, steps);
+        QVERIFY2(read == expected,
+                 qPrintable(u"%1 steps: %2"_s.arg(steps).arg(read.join(u" | "_s))));
     }
+    QCOMPARE(db::distinctTexts(conn, u"TestLines"_s, u"B"_s, withEmpty, 1000), expected);
 }
 
 void tst_db::statementsRunTogether()

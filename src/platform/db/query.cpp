@@ -660,10 +660,12 @@ TableKnowledge knownOf(const QSqlDatabase &db, const QString &table, const QStri
     // The names as the catalogue keeps them: folded to small letters unless quoted. n_distinct
     // below 0 is the share of the rows that are distinct, negated.
     const QString attribute = isReserved(column) ? column : column.toLower();
+    // The statistics of the table itself, as its reltuples are: where the table has inheritance
+    // children, those of the whole tree are kept beside them.
     auto row = run(db,
                    u"SELECT c.reltuples, (SELECT s.n_distinct FROM pg_stats s"
                    u" WHERE s.schemaname = n.nspname AND s.tablename = c.relname"
-                   u" AND s.attname = ?) FROM pg_class c"
+                   u" AND s.attname = ? AND NOT s.inherited) FROM pg_class c"
                    u" JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = to_regclass(?)"_s,
                    {attribute, quoted(table)});
     if (!row.next())
@@ -699,25 +701,40 @@ QStringList distinctTexts(const QSqlDatabase &db,
     const QString from = u" FROM "_s + quoted(table) + u" WHERE "_s + name;
     const QString first = withEmpty ? u" IS NOT NULL"_s : u" > ''"_s;
     QStringList texts;
+    // The rest begins at the walk's last text as the database holds it: SQLite gives a text whose
+    // bytes are not UTF-8, or that holds a noncharacter, back as another text (U+FFFD in their
+    // place) that sorts elsewhere, so there the walk hands its last text as the bytes stored (but
+    // the empty text, which has none and comes back as it is), and the rest reads that text again
+    // with those after it. The server's texts come back as they are stored.
+    const bool postgres = isPostgres(db);
+    QVariant last;
     if (steps > 0) {
         // Each step takes the least text above the last one found: the index's next entry.
+        const QString handed =
+            postgres ? u"v"_s : u"CASE WHEN n = ? AND v <> '' THEN CAST(v AS BLOB) ELSE v END"_s;
         auto walked = run(db,
                           u"WITH RECURSIVE walk (v, n) AS (SELECT MIN("_s + name + u"), 1"_s + from
                               + first + u" UNION ALL SELECT (SELECT MIN("_s + name + u')' + from
                               + u" > walk.v), walk.n + 1 FROM walk"
                                 u" WHERE walk.v IS NOT NULL AND walk.n < ?)"
-                                u" SELECT v FROM walk WHERE v IS NOT NULL"_s,
-                          {steps});
-        while (walked.next())
-            texts << walked.value(0).toString();
-        if (texts.size() < steps)
+                                u" SELECT "_s
+                              + handed + u" FROM walk WHERE v IS NOT NULL"_s,
+                          postgres ? QVariantList{steps} : QVariantList{steps, steps});
+        for (qint64 step = 1; walked.next(); ++step) {
+            if (step < steps)
+                texts << walked.value(0).toString();
+            else
+                last = walked.value(0);
+        }
+        if (!last.isValid())
             return texts;
     }
-    // The texts after those walked, in one read of the index in its order.
+    // The texts from the last one walked on, in one read of the index in its order.
     const QString select = u"SELECT DISTINCT "_s + name + from;
     const QString order = u" ORDER BY "_s + name;
-    auto rest = texts.isEmpty() ? run(db, select + first + order)
-                                : run(db, select + u" > ?"_s + order, {texts.constLast()});
+    const QString since = postgres ? u" >= ?"_s : u" >= CAST(? AS TEXT)"_s;
+    auto rest =
+        last.isValid() ? run(db, select + since + order, {last}) : run(db, select + first + order);
     while (rest.next())
         texts << rest.value(0).toString();
     return texts;
