@@ -8,11 +8,14 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <indoor/admission/admission_layout.h>
+#include <indoor/admission/frmIndoorPatient.h>
 #include <indoor/rooms/bed_map_window.h>
 #include <indoor/rooms/frmRoomFrontPageGeneral.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/settings.h>
+#include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
@@ -30,6 +33,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <cmath>
@@ -54,6 +59,10 @@ private slots:
     void admitFromTheBedMapByKeys();
     void keysKeepToTheBedsShownAndTheirAccounts();
     void clickOnTheMapLeavesTheWindowsInFront();
+    void controlWithTheKeysShowsItsMark_data();
+    void controlWithTheKeysShowsItsMark();
+    void dischargeByKeysLeavesTheBedFreeWithTheKeys();
+    void panelShowsWhatTheCurrentBedHoldsNow();
     void fixedLayouts_data();
     void fixedLayouts();
     void captionsAreDrawnAsTheLayoutsGiveThem_data();
@@ -129,6 +138,70 @@ int captionInk(QWidget *frame)
             ink += image.pixel(x, y) != fill;
     }
     return ink;
+}
+
+// Room GEN of ward 1 with two beds; SITA DEVI in the first since 14 June at 10:00, at 300 a day,
+// with 100 received.
+void sitaInTheFirstBed(const QSqlDatabase &db)
+{
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    wards::addBed(db, u"2"_s, u"1"_s, u"GEN02"_s, 2);
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(10, 0)), u"SITA DEVI"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Salutation = 'Mrs.', Sex = 'F', Add1 = 'PUNE',"
+            u" AdmCondition = 'FEVER', ProvDiag = 'MALARIA' WHERE Code = '7'"_s);
+    db::run(db,
+            u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount,"
+            u" Year) VALUES ('7', '1', 100, 0, '2026')"_s);
+}
+
+// Whether the control has the keys and its style is told to show it, as after Tab.
+bool keysMarkedOn(const QString &control)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || support::KeyFlow::nameOf(focus) != control)
+        return false;
+    QStyleOption option;
+    option.initFrom(focus);
+    return option.state.testFlag(QStyle::State_HasFocus)
+           && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
+// The pixels that stand apart from what they are in the other picture by the contrast the
+// guidelines ask of a focus mark (3 to 1): those a mark changes so that the eye sees it.
+int pixelsApart(const QImage &marked, const QImage &unmarked)
+{
+    if (marked.size() != unmarked.size())
+        return 0;
+    int apart = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            const double a = luminance(marked.pixel(x, y)) + 0.05;
+            const double b = luminance(unmarked.pixel(x, y)) + 0.05;
+            apart += std::max(a, b) / std::min(a, b) >= 3.0;
+        }
+    }
+    return apart;
+}
+
+// The current row of the room list as drawn.
+QImage currentRoomRow(ui::FlexGrid *list)
+{
+    const QRect row = list->cellGeometry(list->Row(), 0).united(list->cellGeometry(list->Row(), 1));
+    return list->viewport()->grab(row).toImage();
+}
+
+QString commandKey(const app::frmMdiMain &main, const QString &command)
+{
+    return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+}
+
+QWidget *activeWindow(const app::frmMdiMain &main)
+{
+    const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+    return active ? active->widget() : nullptr;
 }
 
 void saveScreenshot(QWidget &window, const QString &name)
@@ -312,8 +385,7 @@ void tst_bed_maps::admitFromTheBedMapByKeys()
     };
     support::KeyFlow flow;
     flow.press(view)
-        .press(u"Return"_s, u"msgItem"_s) // Beds, the first of the View menu
-        .press(u"Down"_s, u"msgItem"_s)   // GEN, the first room
+        .press(u"Return"_s, u"msgItem"_s) // Beds, the first of the View menu: GEN, the first room
         .press(u"Return"_s, u"cmdRoomType1Bed(1)"_s)
         .press(u"Right"_s, u"cmdRoomType1Bed(2)"_s)
         .press(u"Return"_s)
@@ -355,7 +427,7 @@ void tst_bed_maps::keysKeepToTheBedsShownAndTheirAccounts()
     support::KeyFlow flow;
     flow.press(view)
         .press(u"Return"_s, u"msgItem"_s) // Beds
-        .press(u"Down, Down"_s, u"msgItem"_s)
+        .press(u"Down"_s, u"msgItem"_s)
         .press(u"Return"_s, u"cmdRoomType2Bed(1)"_s) // ICU, above it GEN out of sight
         .check(u"RAVI's account: his stay's day in ICU"_s, panelEnds(u"Bill:900   Balance:900"_s))
         .press(u"Up"_s, u"cmdRoomType2Bed(1)"_s)
@@ -401,6 +473,162 @@ void tst_bed_maps::clickOnTheMapLeavesTheWindowsInFront()
     QCOMPARE(main.mdiArea()->activeSubWindow(), front);
     QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), front);
     QVERIFY(doctor->isAncestorOf(QApplication::focusWidget()));
+}
+
+void tst_bed_maps::controlWithTheKeysShowsItsMark_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("atTheStart"); // else shown by View > Beds
+    QTest::newRow("101: at the start") << 101 << true;
+    QTest::newRow("101: by View > Beds") << 101 << false;
+    QTest::newRow("1: at the start") << 1 << true;
+}
+
+// Keys only, on the program as it starts: the bed map shown has the keys on the first room of its
+// room list (Up takes them to no heading), or on its first bed, and shows them there before any
+// Tab; a bed shows them plainly, occupied (blue) or free, and the mark goes with the keys. Return
+// opens the marked bed's menu.
+void tst_bed_maps::controlWithTheKeysShowsItsMark()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, atTheStart);
+    sitaInTheFirstBed(m_fixture->db());
+    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, atTheStart);
+    support::StartedProgram program(*m_fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(core::edition(edition).bedMapWindow);
+    QVERIFY(map);
+    const QString array = edition == 1 ? u"cmdNICU"_s : u"cmdRoomType1Bed"_s;
+    const QString occupied = array + u"(1)"_s;
+    const QString free = array + u"(2)"_s;
+    const auto bed = [map](const QString &name) { return child<QPushButton>(*map, name); };
+    QImage marked;
+    const auto markedNow = [&marked, bed](const QString &name) {
+        return [&marked, bed, name] {
+            marked = bed(name)->grab().toImage();
+            return keysMarkedOn(name);
+        };
+    };
+    const auto markWasSeen = [&marked, bed](const QString &name) {
+        return [&marked, bed, name] {
+            return pixelsApart(marked, bed(name)->grab().toImage()) >= bed(name)->height();
+        };
+    };
+    support::KeyFlow flow;
+    if (!atTheStart)
+        flow.press(QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString())
+            .press(commandKey(main, u"mnuViewBeds"_s));
+    if (edition == 101) {
+        auto *list = child<ui::FlexGrid>(*map, u"msgItem"_s);
+        flow.check(u"the list's first room has the keys, marked"_s,
+                   [list, &marked] {
+                       marked = currentRoomRow(list);
+                       return keysMarkedOn(u"msgItem"_s) && list->Row() == 1;
+                   })
+            .press(u"Up"_s, u"msgItem"_s)
+            .check(u"the heading is no room to go to"_s,
+                   [list, &marked] {
+                       return list->Row() == 1 && pixelsApart(marked, currentRoomRow(list)) == 0;
+                   })
+            .press(u"Tab"_s, occupied)
+            .check(u"the room showed its mark"_s, [list, &marked] {
+                return pixelsApart(marked, currentRoomRow(list))
+                       >= list->cellGeometry(1, 1).width();
+            });
+    }
+    flow.check(u"the occupied bed has the keys, marked"_s, markedNow(occupied))
+        .press(u"Tab"_s, free)
+        .check(u"the occupied bed showed its mark"_s, markWasSeen(occupied))
+        .check(u"the free bed has the keys, marked"_s, markedNow(free))
+        .press(u"Shift+Tab"_s, occupied)
+        .check(u"the free bed showed its mark"_s, markWasSeen(free))
+        .press(u"Return"_s)
+        .check(u"the occupied bed's menu"_s,
+               [&main] {
+                   return QApplication::activePopupWidget() == main.menu(u"mnuDirectIndoor"_s)
+                          && core::globals().gstrBedCode == u"1";
+               })
+        .press(u"Escape"_s, occupied);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Keys only, on the program as it starts: the occupied bed's Discharge, the balance taken in the
+// receipt window. The bed is free at once and the panel shows it so, not the patient who has
+// left; once the admission window is closed the keys are back on the bed, marked, and Return
+// opens its menu.
+void tst_bed_maps::dischargeByKeysLeavesTheBedFreeWithTheKeys()
+{
+    sitaInTheFirstBed(m_fixture->db());
+    m_fixture->grantRights(u"0000000000"_s, u"T07"_s, {true, true, true, false});
+    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, true);
+    support::StartedProgram program(*m_fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = main.openedWindow(u"frmRoomFrontPageGeneral"_s);
+    QVERIFY(map);
+    auto *panel = child<QPlainTextEdit>(*map, u"txtToolTip"_s);
+    auto *bed = child<QPushButton>(*map, u"cmdRoomType1Bed(1)"_s);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+    const auto menuOfTheBed = [&main] {
+        return QApplication::activePopupWidget() == main.menu(u"mnuDirectIndoor"_s)
+               && core::globals().gstrBedCode == u"1";
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"cmdRoomType1Bed(1)"_s)
+        .check(u"her stay in the panel"_s,
+               [panel] { return panel->toPlainText().startsWith(u"Name:Mrs. SITA DEVI"_s); })
+        .press(u"Return"_s)
+        .check(u"the bed's menu"_s, menuOfTheBed)
+        .press(commandKey(main, u"mnuDirectDischarge"_s))
+        .check(u"her discharge"_s,
+               [&main] {
+                   const auto *form = qobject_cast<indoor::frmIndoorPatient *>(activeWindow(main));
+                   return form && form->mode() == indoor::dischargeMode;
+               })
+        .press(u"Alt+S"_s, u"cmdModify"_s) // the receipt window for the balance
+        .press(u"Alt+S"_s, u"txtYear"_s)   // taken: the discharge is saved
+        .check(u"discharged, the bed free"_s,
+               [bed] {
+                   const auto day = db::scalar(
+                       db::connection(), u"SELECT DateDiscDate FROM Indoor WHERE Code = '7'"_s);
+                   return day->toString() == u"15" && colourOf(bed) == QColor(255, 255, 128);
+               })
+        .check(u"the panel shows the bed empty"_s,
+               [panel] { return panel->toPlainText().isEmpty(); })
+        .press(u"Alt+C"_s, u"cmdRoomType1Bed(1)"_s)
+        .check(u"the bed marked"_s, [] { return keysMarkedOn(u"cmdRoomType1Bed(1)"_s); })
+        .press(u"Return"_s)
+        .check(u"its menu at once"_s, menuOfTheBed)
+        .press(u"Escape"_s, u"cmdRoomType1Bed(1)"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Each time the map is read again (an admission, a discharge, a change of bed saved here), the
+// panel shows what the current bed holds now: nothing once it is free, the new stay once a
+// patient is admitted into it.
+void tst_bed_maps::panelShowsWhatTheCurrentBedHoldsNow()
+{
+    m_fixture->setEdition(101);
+    const auto db = m_fixture->db();
+    sitaInTheFirstBed(db);
+    indoor::frmRoomFrontPageGeneral map;
+    map.show();
+    QVERIFY(QTest::qWaitForWindowActive(&map));
+    auto *panel = child<QPlainTextEdit>(map, u"txtToolTip"_s);
+    child<QPushButton>(map, u"cmdRoomType1Bed(1)"_s)->setFocus(Qt::TabFocusReason);
+    QVERIFY(panel->toPlainText().startsWith(u"Name:Mrs. SITA DEVI"_s));
+    db::run(db,
+            u"UPDATE Indoor SET DateDiscDate = '15', DateDiscMonth = '06', DateDiscYear = '2026'"
+            u" WHERE Code = '7'"_s);
+    db::run(db, u"UPDATE Bed SET \"Full\" = 0 WHERE Code = '1'"_s);
+    core::notifyBedsChanged();
+    QCOMPARE(panel->toPlainText(), QString());
+    wards::admit(db, u"8"_s, u"1"_s, QDateTime(QDate(2026, 6, 15), QTime(10, 0)), u"RAVI"_s);
+    core::notifyBedsChanged();
+    QVERIFY2(panel->toPlainText().startsWith(u"Name: RAVI"_s), qPrintable(panel->toPlainText()));
+    QCOMPARE(core::globals().gstrBedCode, u"1"_s);
 }
 
 void tst_bed_maps::fixedLayouts_data()

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
@@ -138,6 +139,38 @@ private:
     QMdiSubWindow *m_frame;
 };
 
+// The control of the frame's window that had the keys last. The window's own focus widget cannot
+// tell it: the frame clears it as another frame becomes active.
+class KeysLastInTheFrame final : public QObject
+{
+public:
+    explicit KeysLastInTheFrame(QMdiSubWindow *frame)
+        : QObject(frame)
+    {
+        setObjectName(name());
+        const QPointer<QWidget> window = frame->widget();
+        connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget *, QWidget *now) {
+            if (now && window && window->isAncestorOf(now))
+                m_control = now;
+        });
+    }
+
+    // Found by its name: the class has no meta-object of its own to be cast to.
+    static QString name() { return u"keysLastInTheFrame"_s; }
+
+    static QWidget *controlOf(const QWidget *window)
+    {
+        const QWidget *frame = window->parentWidget();
+        const auto *keys = frame ? static_cast<KeysLastInTheFrame *>(
+                               frame->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
+                                 : nullptr;
+        return keys ? keys->m_control.data() : nullptr;
+    }
+
+private:
+    QPointer<QWidget> m_control;
+};
+
 } // namespace
 
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
@@ -157,6 +190,7 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
     new KeysLeaveTheHiddenFrame(sub);
+    new KeysLastInTheFrame(sub);
     return sub;
 }
 
@@ -201,7 +235,10 @@ void focusInto(QWidget *window)
     const QWidget *focus = QApplication::focusWidget();
     if (focus && ui::isInside(focus, window))
         return;
-    if (QWidget *own = window->focusWidget(); own && own->isVisible() && own->isEnabled()) {
+    QWidget *own = window->focusWidget();
+    if (!own)
+        own = KeysLastInTheFrame::controlOf(window);
+    if (own && window->isAncestorOf(own) && own->isVisible() && own->isEnabled()) {
         own->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -22,10 +22,13 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -40,7 +43,8 @@ QString key(const QString &array, int index)
 }
 
 // A bed button that draws itself flat in its bed's colour, a gray line round it and its number
-// in white on a dark bed, in black on a light one; the style draws only the focus.
+// in white on a dark bed, in black on a light one, and with the keys a dotted frame in the
+// number's colour.
 class BedButton : public QPushButton
 {
 public:
@@ -63,11 +67,13 @@ protected:
         const QRect inside = rect().adjusted(1, 1, -1, -1);
         painter.setPen(m_number);
         painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = inside;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The focus mark where the style would draw its own, but in the colour of the number: a
+        // style's faint tint of its highlight is lost on an occupied (blue) bed.
+        QStyleOption focus;
+        focus.initFrom(this);
+        if (hasFocus() && focus.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+            painter.setPen(QPen(m_number, 2, Qt::DotLine));
+            painter.drawRect(rect().adjusted(4, 4, -4, -4));
         }
     }
 
@@ -170,6 +176,20 @@ BedMapWindow::BedMapWindow(QWidget *parent)
 void BedMapWindow::bedsChanged()
 {
     FillEmptyFullPictureOnRoom();
+    showCurrentBed();
+}
+
+// What the bed shown in the panel holds once the beds have been read again: nothing for a bed set
+// free, the new stay for a bed taken; nothing for a bed the map no longer shows.
+void BedMapWindow::showCurrentBed()
+{
+    if (!txtToolTip)
+        return;
+    const QString bed = core::globals().gstrBedCode;
+    const bool shown =
+        !bed.isEmpty() && std::find(m_beds.cbegin(), m_beds.cend(), bed) != m_beds.cend();
+    txtToolTip->setPlainText(shown ? core::showRoomPatientDetail(db::connection(), bed)
+                                   : QString());
 }
 
 void BedMapWindow::forgetBedButtons()

@@ -35,8 +35,9 @@ public:
 protected:
     explicit BedMapWindow(QWidget *parent = nullptr);
 
-    // Called when this workstation changed rooms, beds or occupancy; repaints the buttons. A map
-    // built from the rooms builds itself again first.
+    // Called when this workstation changed rooms, beds or occupancy; repaints the buttons and
+    // shows in the panel what the current bed holds now. A map built from the rooms builds itself
+    // again first.
     virtual void bedsChanged();
     // Forgets every bed button, before the frames that hold them are deleted.
     void forgetBedButtons();
@@ -62,6 +63,7 @@ private:
     bool bedKey(QPushButton *button, const QKeyEvent *key);
     QPushButton *nearestBed(const QPushButton *from, const QPoint &way) const;
     void point(QPushButton *button, bool afresh = false);
+    void showCurrentBed();
     void cmdVisible_Click();
 
     QHash<QString, QPushButton *> m_buttons; // by "array(index)"

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -29,6 +30,33 @@ constexpr int listLeft = 120;
 constexpr int listWidth = 3015;
 constexpr int perRow = 10;
 
+// The list of rooms: its heading is no room, so that neither the keys nor a click make it the
+// current row while a room is listed.
+class RoomList final : public ui::FlexGrid
+{
+public:
+    using FlexGrid::FlexGrid;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex to = FlexGrid::moveCursor(action, modifiers);
+        if (!to.isValid() || to.row() >= FixedRows() || Rows() <= FixedRows())
+            return to;
+        return model()->index(FixedRows(), to.column());
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (at.isValid() && at.row() < FixedRows()) {
+            setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        FlexGrid::mousePressEvent(event);
+    }
+};
+
 QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
     QGroupBox *frame = bedFrame(caption, QColor(128, 0, 128), QColor(0, 0, 255), window);
@@ -40,7 +68,7 @@ QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 
 frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
     : BedMapWindow(parent)
-    , msgItem(ui::named(new ui::FlexGrid(this), u"msgItem"_s))
+    , msgItem(ui::named(new RoomList(this), u"msgItem"_s))
 {
     setObjectName(u"frmRoomFrontPageGeneral"_s);
     setFixedSize(9525 / ui::twipsPerPixel, 6390 / ui::twipsPerPixel);
@@ -48,8 +76,10 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
     addToolTip({120, 3960, 3015, 2295}, {120, 240, 2775, 1815});
     txtToolTip->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     addCloseButton({9120, 0});
-    connect(msgItem, &QTableWidget::cellClicked, this, [this] {
-        if (msgItem->Row() > 0)
+    // The current room shows as its whole row marked, while the list has the keys.
+    msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(msgItem, &QTableWidget::cellClicked, this, [this](int row) {
+        if (row > 0)
             scrollToRoom();
     });
     msgItem->installEventFilter(this);
@@ -79,7 +109,7 @@ void frmRoomFrontPageGeneral::bedsChanged()
         chainBeds();
         showBedsInSight();
     });
-    FillEmptyFullPictureOnRoom();
+    BedMapWindow::bedsChanged();
 }
 
 // Rooms take slots in ascending numeric code, those without visible beds too; only the first
@@ -129,6 +159,7 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
 
 void frmRoomFrontPageGeneral::fillRoomList(const QList<MapRoom> &rooms)
 {
+    const QString current = msgItem->Row() > 0 ? msgItem->TextMatrix(msgItem->Row(), 2) : QString();
     msgItem->setFixedRows(0);
     msgItem->setFixedCols(0);
     msgItem->setRows(1);
@@ -149,8 +180,19 @@ void frmRoomFrontPageGeneral::fillRoomList(const QList<MapRoom> &rooms)
         msgItem->setTextMatrix(listed, 1, room.name);
         msgItem->setTextMatrix(listed, 2, room.code);
     }
-    if (msgItem->Rows() > 1)
-        msgItem->setFixedRows(1);
+    if (msgItem->Rows() <= 1)
+        return;
+    msgItem->setFixedRows(1);
+    // The room that was current, where it is listed still; else the first.
+    int row = 1;
+    for (int r = 1; r < msgItem->Rows(); ++r) {
+        if (!current.isEmpty() && msgItem->TextMatrix(r, 2) == current)
+            row = r;
+    }
+    msgItem->selectionModel()->setCurrentIndex(msgItem->model()->index(row, 0),
+                                               QItemSelectionModel::NoUpdate);
+    if (msgItem->hasFocus())
+        msgItem->selectRow(row);
 }
 
 void frmRoomFrontPageGeneral::chainBeds()
@@ -177,6 +219,10 @@ void frmRoomFrontPageGeneral::enterRoom()
 
 bool frmRoomFrontPageGeneral::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == msgItem && event->type() == QEvent::FocusIn && msgItem->Row() > 0)
+        msgItem->selectRow(msgItem->Row());
+    if (watched == msgItem && event->type() == QEvent::FocusOut)
+        msgItem->clearSelection();
     if (watched == msgItem && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
