@@ -119,6 +119,8 @@ private slots:
     void dischargeReceiptShowsWhereTheKeysAre();
     void secondEscapeOutOfAMenuReachesNoWindow_data();
     void secondEscapeOutOfAMenuReachesNoWindow();
+    void questionAnsweredNoGivesTheKeysBackWhereTheyWere_data();
+    void questionAnsweredNoGivesTheKeysBackWhereTheyWere();
 };
 
 namespace {
@@ -2097,6 +2099,127 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
         });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");  // the menu command that opens the window
+    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
+    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ask"); // keys that ask the question
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("kept"); // the box's text after the No and a letter typed
+    const QString closeIt = u"The typing in this window has not been saved. Close it anyway?"_s;
+    const QString leaveIt = u"The entry in this window has not been saved. Leave it?"_s;
+    // A window opened and typed into: the keys to its box, the typing, the text a letter then
+    // typed makes (the caret was left before the last letter typed).
+    struct Typing
+    {
+        int edition;
+        QString command;
+        QString toTheBox;
+        bool tabOn;
+        QString box;
+        QString typed;
+        QString kept;
+    };
+    const Typing doctor{1,
+                        u"mnuMasterDoctor"_s,
+                        u"Alt+M, Tab, End"_s,
+                        false,
+                        u"txtFields(21)"_s,
+                        u"X"_s,
+                        u"MBBSAX"_s};
+    const Typing head{1,
+                      u"mnuMasterIncomeExpense"_s,
+                      u"Alt+A"_s,
+                      false,
+                      u"txtFields(1)"_s,
+                      u"RENT"_s,
+                      u"RENAT"_s};
+    const Typing visit{
+        101, u"mnuTransactionsOutDoor"_s, u"Tab"_s, true, u"txtName"_s, u"TEST"_s, u"TESAT"_s};
+    const auto add =
+        [](const char *name, const Typing &typing, const QString &ask, const QString &question) {
+            for (const QString &answer : {u"Return"_s, u"Escape"_s}) {
+                QTest::addRow("%s, %s", name, qPrintable(answer))
+                    << typing.edition << typing.command << typing.toTheBox << typing.tabOn
+                    << typing.box << typing.typed << ask << question << answer << typing.kept;
+            }
+        };
+    add("doctor, a change, Ctrl+F4", doctor, u"Ctrl+F4"_s, closeIt);
+    add("doctor, a change, Close from the window menu", doctor, u"Alt+-, C"_s, closeIt);
+    add("income/expense, a new head, Ctrl+F4", head, u"Ctrl+F4"_s, closeIt);
+    add("out door desk, a new visit, Ctrl+F4", visit, u"Ctrl+F4"_s, closeIt);
+    add("out door desk, a new visit, the first visit's letter", visit, u"Alt+1"_s, leaveIt);
+}
+
+// A window with typing not yet saved asks before it is closed (Ctrl+F4, or Close from its window
+// menu, as the desktop's Ctrl+W does) or left for another entry (the first visit's letter), in the
+// real question box. Answered No, by Return on the default or by Esc, the window stays as it was:
+// the box that had the keys has them again, showing their mark, the caret where it stood and
+// nothing selected, so that a letter typed goes in there among the typing.
+void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, command);
+    QFETCH(QString, toTheBox);
+    QFETCH(bool, tabOn);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, ask);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
+            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    QPointer<QWidget> window;
+    const auto asked = [question] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return box && box->text() == question;
+    };
+    const auto keysBack = [&main, &window] {
+        const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+        return window && main.mdiArea()->activeSubWindow() == frameOf(window) && edit
+               && !edit->hasSelectedText() && keysShownIn(window);
+    };
+    ui::setMessages(nullptr); // the real question box
+    support::KeyFlow flow;
+    flow.press(menuKey(main, app::findEntry(command)->parent))
+        .press(commandKey(main, command))
+        .check(u"the window opened"_s,
+               [&main, &window] {
+                   const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                   window = active ? active->widget() : nullptr;
+                   return window;
+               })
+        .press(toTheBox, tabOn ? QString() : box);
+    if (tabOn)
+        flow.pressUntil(u"Tab"_s, box);
+    flow.type(typed, box)
+        .press(u"Left"_s, box) // the caret before the last letter typed
+        .press(ask)
+        .check(u"the question"_s, asked)
+        .press(answer, box)
+        .check(u"the keys back in the box, marked, nothing selected"_s, keysBack)
+        .type(u"A"_s, box)
+        .check(u"the letter among the typing"_s, [kept] {
+            const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+            return edit && edit->text() == kept;
+        });
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_keyboard)

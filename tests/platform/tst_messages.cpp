@@ -1,11 +1,16 @@
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/keys_back.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/titles_in_view.h>
 #include <support/registry.h>
 
 #include <QApplication>
+#include <QDataWidgetMapper>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +33,7 @@ private slots:
     void shortMessageShowsItsWholeCaption();
     void closedBoxGivesTheKeysBack_data();
     void closedBoxGivesTheKeysBack();
+    void closedBoxGivesABoxItsKeysAsTheyWere();
 };
 
 void tst_messages::scriptedServiceRecordsAndAnswers()
@@ -148,6 +154,61 @@ void tst_messages::closedBoxGivesTheKeysBack()
     QVERIFY(back);
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     QCOMPARE(QApplication::focusWidget(), movesOn ? first : second);
+}
+
+// A box bound to a row by a data link, the caret inside its text: a real box shown and closed
+// gives it the keys back as they were, though the link wrote the text back and handed the keys
+// to the frame around it as the window stopped being the active one. Its focus-in is the keys
+// coming back, not an entering; a Tab back into it later is one.
+void tst_messages::closedBoxGivesABoxItsKeysAsTheyWere()
+{
+    QWidget window;
+    auto *frame = new QFrame(&window);
+    auto *box = new QLineEdit(frame);
+    auto *next = new QLineEdit(frame);
+    auto *inFrame = new QVBoxLayout(frame);
+    inFrame->addWidget(box);
+    inFrame->addWidget(next);
+    (new QVBoxLayout(&window))->addWidget(frame);
+    QStandardItemModel row(1, 1);
+    row.setData(row.index(0, 0), u"MBBS"_s);
+    QDataWidgetMapper link;
+    link.setModel(&row);
+    link.addMapping(box, 0);
+    link.toFirst();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->setCursorPosition(2);
+    struct Entered final : QObject
+    {
+        QList<bool> cameBack; // keysComeBack for each focus-in of the box
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn)
+                cameBack << ui::keysComeBack(static_cast<QWidget *>(watched),
+                                             static_cast<QFocusEvent *>(event));
+            return false;
+        }
+    } entered;
+    box->installEventFilter(&entered);
+    ui::QtMessages boxes;
+    QTimer::singleShot(0, this, [] {
+        if (QWidget *asking = QApplication::activeModalWidget())
+            QTest::keyClick(asking, Qt::Key_Return);
+    });
+    QVERIFY(!boxes.question(u"Close it anyway?"_s, {}, ui::Answer::No));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), u"MBBS"_s);
+    QCOMPARE(box->cursorPosition(), 2);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(entered.cameBack, QList<bool>{true});
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(entered.cameBack, (QList<bool>{true, false}));
 }
 
 void tst_messages::guardReportsDatabaseErrors()

@@ -2,6 +2,7 @@
 
 #include <core/text/conversions.h>
 #include <platform/ui/focus_moves.h>
+#include <platform/ui/keys_back.h>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -45,10 +46,12 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // After the focus event, so that the click that gave the focus does not undo it. The keys
-        // back from the menu bar or a menu are no entering: the text stays as it was, and typing
-        // goes on where it stood.
-        if (watched == m_box && event->type() == QEvent::FocusIn
-            && !platform::ui::visitsAMenu(static_cast<QFocusEvent *>(event)))
+        // back from the menu bar or a menu, or from a box the window showed, are no entering: the
+        // text stays as it was, and typing goes on where it stood.
+        if (watched != m_box || event->type() != QEvent::FocusIn)
+            return false;
+        const auto *focus = static_cast<QFocusEvent *>(event);
+        if (!platform::ui::visitsAMenu(focus) && !platform::ui::keysComeBack(m_box, focus))
             QTimer::singleShot(0, m_box, [box = m_box] { SelectWholeText(box); });
         return false;
     }

@@ -1,5 +1,7 @@
 #include "child_mnemonics.h"
 
+#include "keys_back.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,6 +25,7 @@ namespace {
 void press(QWidget *control)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const KeysLentForAPress press(button);
         if (button->focusPolicy() != Qt::NoFocus)
             button->setFocus(Qt::ShortcutFocusReason);
         button->click();

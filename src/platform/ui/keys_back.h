@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QApplication>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+class QFocusEvent;
 
 namespace platform::ui {
 
@@ -16,47 +18,59 @@ namespace platform::ui {
 // active yet (a question asked right after another, before the window system has made the window
 // the first handed the keys back to active again) hands them back to that window, to the control
 // that is to take them there.
+//
+// The control that had the keys is the one the clerk was in: a button a control's letter is
+// pressing holds them only for the press (KeysLentForAPress), and a part of the window that takes
+// no keys (the frame a box's data link hands them to as its window stops being the active one) is
+// no control they were moved to. The keys come back to the control as they left it: its caret and
+// selection as they were, its whole text not selected afresh (keysComeBack), its focus mark shown
+// (showFocusMark).
 class KeysBack
 {
 public:
-    KeysBack()
-        : m_window(QApplication::activeWindow())
-        , m_control(QApplication::focusWidget())
-    {
-        if (!m_window && handedBack() && handedBack()->isVisible()) {
-            m_window = handedBack();
-            m_control = m_window->focusWidget();
-        }
-        if (!m_window || !m_window->isAncestorOf(m_control))
-            m_control = nullptr;
-    }
-    ~KeysBack()
-    {
-        if (!m_window || !m_window->isVisible())
-            return;
-        m_window->activateWindow();
-        handedBack() = m_window;
-        // The window's own focus control: the one that has the keys once the window is active.
-        const QWidget *focused = m_window->focusWidget();
-        if (m_control && m_control->isVisible() && m_control->isEnabled()
-            && !(focused && focused->isVisible() && m_window->isAncestorOf(focused)))
-            m_control->setFocus(Qt::ActiveWindowFocusReason); // back with its window
-    }
+    KeysBack();
+    ~KeysBack();
     KeysBack(const KeysBack &) = delete;
     KeysBack &operator=(const KeysBack &) = delete;
 
     QWidget *window() const { return m_window; }
 
 private:
-    // The window a guard last handed the keys back to.
-    static QPointer<QWidget> &handedBack()
+    // A box's text, caret and selection as the keys left it.
+    struct Typing
     {
-        static QPointer<QWidget> window;
-        return window;
-    }
+        QString text;
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
 
     QPointer<QWidget> m_window;
-    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_had;     // the focus as the guard was made
+    QPointer<QWidget> m_control; // the control to take the keys back
+    Typing m_typing;
 };
+
+// A control's letter pressing a button: the button takes the keys for the press, lent from the
+// control they were in, which a box the button's command shows hands them back to (a browse
+// refused, a close answered No, leave the keys where the clerk was typing).
+class KeysLentForAPress
+{
+public:
+    explicit KeysLentForAPress(QWidget *button);
+    ~KeysLentForAPress();
+    KeysLentForAPress(const KeysLentForAPress &) = delete;
+    KeysLentForAPress &operator=(const KeysLentForAPress &) = delete;
+
+private:
+    QPointer<QWidget> m_before; // the press this one came inside, if any
+    QPointer<QWidget> m_beforeFrom;
+};
+
+// Whether the focus event gives the control back the keys it had as a box its window showed
+// (a message, a question, a dialog), now closed: the control is not entered afresh (its whole
+// text is not selected), as the keys back from a menu enter nothing. A move by the keys or the
+// mouse (Tab, a control's letter, a click) enters it as ever.
+bool keysComeBack(const QWidget *control, const QFocusEvent *event);
 
 } // namespace platform::ui
