@@ -9,11 +9,10 @@
 
 #include <app/frmMdiMain.h>
 #include <app/startup/program.h>
-#include <core/session/globals.h>
 #include <core/session/password.h>
-#include <core/session/seed.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/messages.h>
+#include <support/started_program.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -49,13 +48,7 @@ int main(int argc, char *argv[])
     ui::setMessages(&messages);
     core::useMinimumHashCost(true);
 
-    app::Startup::Steps steps;
-    steps.login = [](app::frmMdiMain &) {
-        core::globals().gstrUserCode = QString::fromLatin1(core::builtInUserCode);
-        core::globals().gstrUserName = u"Administrator"_s;
-        return true;
-    };
-    steps.unitAndShift = [](app::frmMdiMain &) {};
+    const app::Startup::Steps steps = support::administratorLoggedIn();
     bool framed = false;
     const int result = app::runProgram(steps, [&](app::frmMdiMain &window) {
         const auto frameKnown = [&window] {

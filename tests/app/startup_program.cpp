@@ -9,15 +9,14 @@
 #include <app/frmMdiMain.h>
 #include <app/startup/program.h>
 #include <core/data/document_key.h>
-#include <core/session/globals.h>
 #include <core/session/password.h>
-#include <core/session/seed.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/print/printer.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/messages.h>
 #include <reports/print_report.h>
+#include <support/started_program.h>
 
 #include <QApplication>
 #include <QDir>
@@ -57,13 +56,7 @@ int main(int argc, char *argv[])
     print::setPrinter(&printer);
     core::useMinimumHashCost(true);
 
-    app::Startup::Steps steps;
-    steps.login = [](app::frmMdiMain &) {
-        core::globals().gstrUserCode = QString::fromLatin1(core::builtInUserCode);
-        core::globals().gstrUserName = u"Administrator"_s;
-        return true;
-    };
-    steps.unitAndShift = [](app::frmMdiMain &) {};
+    const app::Startup::Steps steps = support::administratorLoggedIn();
     int pages = 0;
     const int result = app::runProgram(steps, [&](app::frmMdiMain &window) {
         try {

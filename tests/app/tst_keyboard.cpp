@@ -44,8 +44,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSqlDatabase>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -124,6 +122,22 @@ private slots:
 };
 
 namespace {
+
+// One visit of today on the outdoor desk's register, ASHA's, for a desk to browse and modify.
+void storeTodaysVisit()
+{
+    const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
+    core::globals().gstrCurrentYear = clerk.currentYear;
+    outdoor::Visit visit;
+    visit.date = core::globals().gdtmToday;
+    visit.time = QTime(9, 30);
+    visit.patient.salutation = u"Mrs."_s;
+    visit.patient.name = u"ASHA"_s;
+    visit.patient.sex = u"Female"_s;
+    visit.patient.add1 = u"LAKE ROAD"_s;
+    visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), visit, clerk);
+}
 
 // A new installation's first ward, with a room of one free bed, GEN01, which the bed map shows.
 void addOneBed(const QSqlDatabase &db)
@@ -239,17 +253,11 @@ protected:
     }
 };
 
-// Whether the control with the keys is inside `window` and shows it as its style draws it: the
-// style is told that it has the focus and that the keys were moved to it, as after Tab.
+// Whether the control with the keys is inside `window` and shows it as its style draws it.
 bool keysShownIn(const QWidget *window)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !ui::isInside(focus, window))
-        return false;
-    QStyleOption option;
-    option.initFrom(focus);
-    return option.state.testFlag(QStyle::State_HasFocus)
-           && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && ui::isInside(focus, window) && support::keysShownOn(focus);
 }
 
 // The start of an edition whose bed map was in view when the program last ended: the map
@@ -748,17 +756,7 @@ void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
     support::Fixture fixture;
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
-    const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
-    core::globals().gstrCurrentYear = clerk.currentYear;
-    outdoor::Visit visit;
-    visit.date = core::globals().gdtmToday;
-    visit.time = QTime(9, 30);
-    visit.patient.salutation = u"Mrs."_s;
-    visit.patient.name = u"ASHA"_s;
-    visit.patient.sex = u"Female"_s;
-    visit.patient.add1 = u"LAKE ROAD"_s;
-    visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
-    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), visit, clerk);
+    storeTodaysVisit();
     auto *desk = qobject_cast<kit::DocumentWindow *>(program.window().open(form));
     QVERIFY(desk);
     desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
@@ -1689,8 +1687,8 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack_data()
     // A serial the desk has not reached yet is told wrong when its box is left, not when a menu
     // is opened over it.
     QTest::newRow("10: the Out Door desk, a serial typed, Transactions, a digit")
-        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"9"_s << u"mnuTransactions"_s
-        << false << u"9"_s << QString() << u"typed"_s;
+        << 10 << desk << QString() << u"txtNewSnoYear"_s << u"9"_s << u"mnuTransactions"_s << false
+        << u"9"_s << QString() << u"typed"_s;
     QTest::newRow("10: the empty Out Door desk, out of a submenu, the menu's Esc and the window's")
         << 10 << desk << QString() << u"txtNewSnoYear"_s << QString() << u"mnuWindowsReport"_s
         << true << QString() << u"Escape, Escape"_s << u"closed"_s;
@@ -2029,19 +2027,8 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
-    if (modify) {
-        const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
-        core::globals().gstrCurrentYear = clerk.currentYear;
-        outdoor::Visit visit;
-        visit.date = core::globals().gdtmToday;
-        visit.time = QTime(9, 30);
-        visit.patient.salutation = u"Mrs."_s;
-        visit.patient.name = u"ASHA"_s;
-        visit.patient.sex = u"Female"_s;
-        visit.patient.add1 = u"LAKE ROAD"_s;
-        visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
-        outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), visit, clerk);
-    }
+    if (modify)
+        storeTodaysVisit();
     QPointer<kit::DocumentWindow> desk =
         qobject_cast<kit::DocumentWindow *>(main.open(core::edition(edition).outdoorDesk));
     QVERIFY(desk);

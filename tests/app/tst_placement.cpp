@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +103,18 @@ QRect printedRect(const QByteArray &printed, const QByteArray &name)
                 words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt(), words.at(4).toInt()};
     }
     return {};
+}
+
+// The main window's place as a run of the program of that title kept it: the frame's left and
+// top, the inside's width and height, in twips.
+void keepPlace(const QString &program, const QRect &kept)
+{
+    const std::pair<QString, int> values[] = {{u"MainLeft"_s, kept.x()},
+                                              {u"MainTop"_s, kept.y()},
+                                              {u"MainWidth"_s, kept.width()},
+                                              {u"MainHeight"_s, kept.height()}};
+    for (const auto &[key, pixels] : values)
+        settings::save(program, u"Settings"_s, key, QString::number(pixels * 15));
 }
 
 } // namespace
@@ -209,15 +220,8 @@ void tst_placement::mainWindowIsPlacedWithItsFrame()
     QTemporaryDir store;
     settings::setStoreFolder(store.path());
     const auto storeBack = qScopeGuard([] { settings::setStoreFolder({}); });
-    if (kept.isValid()) {
-        const std::pair<QString, int> values[] = {{u"MainLeft"_s, kept.x()},
-                                                  {u"MainTop"_s, kept.y()},
-                                                  {u"MainWidth"_s, kept.width()},
-                                                  {u"MainHeight"_s, kept.height()}};
-        for (const auto &[key, pixels] : values)
-            settings::save(
-                ui::applicationTitle(), u"Settings"_s, key, QString::number(pixels * 15));
-    }
+    if (kept.isValid())
+        keepPlace(ui::applicationTitle(), kept);
     const QRect placed = app::placeFromSettings(700, frame, area);
     QCOMPARE(placed, inside);
     QVERIFY(area.contains(placed.marginsAdded(frame)));
@@ -231,12 +235,10 @@ void tst_placement::mainWindowIsPlacedWithItsFrame()
 void tst_placement::mainWindowIsFramedOnTheScreen()
 {
     support::Fixture fixture;
-    const QDir home(QDir(fixture.folder()).filePath(u"home"_s));
-    QVERIFY(QDir().mkpath(home.path()));
-    db::Config config = fixture.config();
-    config.sqlitePath = home.filePath(u"data/Hospital.db"_s);
-    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
-    QVERIFY(db::writeConfig(home.filePath(u"hospital.ini"_s), config));
+    const auto made = fixture.newProgramHome();
+    QVERIFY(!made.folder.isEmpty());
+    const QDir home(made.folder);
+    const db::Config &config = made.config;
     const QString settingsFolder = QDir(fixture.folder()).filePath(u"settings"_s);
     const QString program = u"Hospital"_s; // the framed program's title, which keeps its settings
     const QString section = u"Settings"_s;
@@ -249,14 +251,8 @@ void tst_placement::mainWindowIsFramedOnTheScreen()
         {u"the next start"_s, QRect()},
         {u"a kept place of the screen's height"_s, QRect(-1, -22, 1366, 768)}};
     for (const auto &[start, kept] : starts) {
-        if (kept.isValid()) {
-            const std::pair<QString, int> values[] = {{u"MainLeft"_s, kept.x()},
-                                                      {u"MainTop"_s, kept.y()},
-                                                      {u"MainWidth"_s, kept.width()},
-                                                      {u"MainHeight"_s, kept.height()}};
-            for (const auto &[key, pixels] : values)
-                settings::save(program, section, key, QString::number(pixels * 15));
-        }
+        if (kept.isValid())
+            keepPlace(program, kept);
         QProcess framed;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DISPLAY"_s, screen.display());

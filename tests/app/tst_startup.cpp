@@ -222,12 +222,10 @@ void tst_startup::missingDatabaseIsCreatedWithItsRows()
 void tst_startup::programPrintsAnEngineDocumentOnANewAndAnExistingHome()
 {
     support::Fixture fixture;
-    const QDir home(QDir(fixture.folder()).filePath(u"home"_s));
-    QVERIFY(QDir().mkpath(home.path()));
-    db::Config config = fixture.config();
-    config.sqlitePath = home.filePath(u"data/Hospital.db"_s);
-    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
-    QVERIFY(db::writeConfig(home.filePath(u"hospital.ini"_s), config));
+    const auto made = fixture.newProgramHome();
+    QVERIFY(!made.folder.isEmpty());
+    const QDir home(made.folder);
+    const db::Config &config = made.config;
 
     for (const QString &run : {u"new"_s, u"existing"_s}) {
         const QString pdfFolder = QDir(fixture.folder()).filePath(run);

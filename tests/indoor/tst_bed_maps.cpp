@@ -33,8 +33,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTest>
 
 #include <cmath>
@@ -160,13 +158,8 @@ void sitaInTheFirstBed(const QSqlDatabase &db)
 // Whether the control has the keys and its style is told to show it, as after Tab.
 bool keysMarkedOn(const QString &control)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || support::KeyFlow::nameOf(focus) != control)
-        return false;
-    QStyleOption option;
-    option.initFrom(focus);
-    return option.state.testFlag(QStyle::State_HasFocus)
-           && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && support::KeyFlow::nameOf(focus) == control && support::keysShownOn(focus);
 }
 
 // The pixels that stand apart from what they are in the other picture by the contrast the

@@ -20,6 +20,7 @@
 #include <reports/documents/engine_receipts.h>
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,18 @@ void Fixture::endServerSide(const QSqlDatabase &conn)
     const auto ended = db::scalar(ender, u"SELECT pg_terminate_backend(?, 10000)"_s, {*pid});
     db::close(name);
     QVERIFY(ended && ended->toBool());
+}
+
+Fixture::ProgramHome Fixture::newProgramHome() const
+{
+    const QDir home(QDir(folder()).filePath(u"home"_s));
+    ProgramHome made{{}, m_config};
+    made.config.sqlitePath = home.filePath(u"data/Hospital.db"_s);
+    made.config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    if (QDir().mkpath(home.path())
+        && db::writeConfig(home.filePath(u"hospital.ini"_s), made.config))
+        made.folder = home.path();
+    return made;
 }
 
 void Fixture::loginAs(const QString &userCode, const QString &userName)

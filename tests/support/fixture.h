@@ -38,6 +38,16 @@ public:
     platform::ui::ScriptedMessages &messages() { return m_messages; }
     platform::print::RecordingPrinter &printer() { return *m_printer; }
     QString folder() const { return m_dir.path(); }
+    // A home folder in the fixture's folder for the program started in a process of its own,
+    // whose hospital.ini names a new database there (or a new schema on the test server) that
+    // the program's start-up makes: the folder (empty when it could not be made) and what its
+    // hospital.ini holds.
+    struct ProgramHome
+    {
+        QString folder;
+        platform::db::Config config;
+    };
+    ProgramHome newProgramHome() const;
     // The files handed to the desktop to open (spreadsheet copies), which tests never open.
     QStringList openedFiles() const { return m_openedFiles; }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -232,6 +234,16 @@ bool KeyFlow::run()
     m_quit = nullptr;
     settle();
     return m_failure.isEmpty();
+}
+
+bool keysShownOn(const QWidget *control)
+{
+    if (!control || QApplication::focusWidget() != control)
+        return false;
+    QStyleOption option;
+    option.initFrom(control);
+    return option.state.testFlag(QStyle::State_HasFocus)
+           && option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
 } // namespace support

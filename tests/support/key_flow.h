@@ -82,4 +82,8 @@ private:
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
 };
 
+// Whether the control with the keys shows them as its style draws it: the style is told that it
+// has the focus and that the keys were moved to it, as after Tab.
+bool keysShownOn(const QWidget *control);
+
 } // namespace support

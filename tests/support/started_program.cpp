@@ -19,12 +19,8 @@ using namespace platform;
 
 namespace support {
 
-StartedProgram::StartedProgram(Fixture &fixture, int edition)
+app::Startup::Steps administratorLoggedIn()
 {
-    db::run(fixture.db(), u"UPDATE CompInfo SET Co_Code = ?"_s, {edition});
-    if (!db::writeConfig(settings::iniPath(), fixture.config()))
-        return;
-    m_window = std::make_unique<app::frmMdiMain>();
     app::Startup::Steps steps;
     steps.login = [](app::frmMdiMain &) {
         core::globals().gstrUserCode = QString::fromLatin1(core::builtInUserCode);
@@ -32,8 +28,18 @@ StartedProgram::StartedProgram(Fixture &fixture, int edition)
         return true;
     };
     steps.unitAndShift = [](app::frmMdiMain &) {};
-    m_started = app::Startup(*m_window, steps).run() == app::Startup::Outcome::Started
-                && QTest::qWaitForWindowActive(m_window.get());
+    return steps;
+}
+
+StartedProgram::StartedProgram(Fixture &fixture, int edition)
+{
+    db::run(fixture.db(), u"UPDATE CompInfo SET Co_Code = ?"_s, {edition});
+    if (!db::writeConfig(settings::iniPath(), fixture.config()))
+        return;
+    m_window = std::make_unique<app::frmMdiMain>();
+    m_started =
+        app::Startup(*m_window, administratorLoggedIn()).run() == app::Startup::Outcome::Started
+        && QTest::qWaitForWindowActive(m_window.get());
 }
 
 StartedProgram::~StartedProgram()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <app/startup/startup.h>
+
 #include <memory>
 
 namespace app {
@@ -9,6 +11,10 @@ class frmMdiMain;
 namespace support {
 
 class Fixture;
+
+// The start-up's steps with the built-in administrator logged in at once and no unit or shift
+// asked, as the tests start the program.
+app::Startup::Steps administratorLoggedIn();
 
 // The main window as the program starts it: the program's own start-up on the fixture's
 // database, made for an edition, with the built-in administrator logged in; shown and active.
