@@ -29,6 +29,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
