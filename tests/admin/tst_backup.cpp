@@ -1127,24 +1127,47 @@ void tst_backup::stopAtAnyReportRestoresAllOrNothing()
     };
     changeAfterTheBackup();
 
-    // The reports of a whole restore, then a stop asked at each (at some of them where they are
-    // many: on PostgreSQL a few for every table), until a restore ends before its stop. Their
-    // number may vary by one or two: while the copy waits for the check, its last figures are
-    // told again every tenth of a second.
-    int reportsOfAll = 0;
+    // A place of a restore's progress is a report whose figures differ from the report before it:
+    // while the copy waits for the check of the file, its last figures are told again every tenth
+    // of a second, as many times as the check takes, and a stop asked at one of those is asked
+    // where the copy stands already. So the places of a restore are as many at every run.
+    struct Places
+    {
+        int count = 0;
+        qint64 done = -1;
+        qint64 total = -1;
+        bool next(qint64 doneNow, qint64 totalNow)
+        {
+            if (doneNow == done && totalNow == total)
+                return false;
+            done = doneNow;
+            total = totalNow;
+            ++count;
+            return true;
+        }
+    };
+
+    // The places of a whole restore, then a stop asked at each (at some of them where they are
+    // many: on PostgreSQL a few for every table) until a restore ends before its stop; the places
+    // stepped over before that end are then tried one by one, so that a stop is asked at every
+    // one of the last, those of what a restore does after the copy.
+    Places ofAll;
     QCOMPARE(
-        core::restoreDatabase(db, path, u"0000000000"_s, [&](qint64, qint64) { ++reportsOfAll; }),
+        core::restoreDatabase(
+            db, path, u"0000000000"_s, [&](qint64 done, qint64 total) { ofAll.next(done, total); }),
         core::RestoreResult::Restored);
-    QVERIFY(reportsOfAll > 0);
-    const int step = std::max(1, reportsOfAll / 5);
+    QVERIFY(ofAll.count > 0);
+    const int step = std::max(1, ofAll.count / 5);
     int stopped = 0;
     int restored = 0;
-    for (int stopAt = 1;; stopAt += stopAt < 3 ? 1 : step) {
+    int lastReached = 0; // the last place a stop was asked at
+    bool oneByOne = false;
+    for (int stopAt = 1;;) {
         changeAfterTheBackup();
         const QStringList live = contents(db);
-        int reports = 0;
-        const auto progress = [&](qint64, qint64) {
-            if (++reports == stopAt)
+        Places places;
+        const auto progress = [&](qint64 done, qint64 total) {
+            if (places.next(done, total) && places.count == stopAt)
                 throw Stop{};
         };
         const core::RestoreResult result =
@@ -1153,16 +1176,23 @@ void tst_backup::stopAtAnyReportRestoresAllOrNothing()
             QCOMPARE(contents(db), live);
             QCOMPARE(contents(reader), live);
             ++stopped;
-            continue;
+        } else {
+            QCOMPARE(result, core::RestoreResult::Restored);
+            QCOMPARE(contents(reader), backup);
+            QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
+            QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
+            if (places.count < stopAt) { // it ended before the stop
+                if (stopAt - lastReached == 1)
+                    break;
+                stopAt = lastReached + 1; // the places stepped over, one by one
+                oneByOne = true;
+                continue;
+            }
+            QVERIFY2(!db::isPostgres(db), "on PostgreSQL every report comes before the commit");
+            ++restored;
         }
-        QCOMPARE(result, core::RestoreResult::Restored);
-        QCOMPARE(contents(reader), backup);
-        QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
-        QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
-        if (reports < stopAt) // it ended before the stop
-            break;
-        QVERIFY2(!db::isPostgres(db), "on PostgreSQL every report comes before the commit");
-        ++restored;
+        lastReached = stopAt;
+        stopAt += oneByOne || stopAt < 3 ? 1 : step;
     }
     QVERIFY(stopped > 0);
     if (lacksAnIndex && !db::isPostgres(db))
