@@ -635,8 +635,9 @@ void MasterForm::cmdSave_Click()
         ui::messages().information(tr("You have no right to save here."));
         return;
     }
-    // The checks and the write tell a server out of reach once, as the save's failure.
-    std::optional<ui::GuardedSteps> saving(std::in_place, unsavedNote());
+    // The checks and the write tell a server out of reach, or a lock another workstation holds,
+    // once, as the save's failure.
+    std::optional<ui::GuardedSteps> saving(std::in_place, ui::GuardedSteps::Save{unsavedNote()});
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();

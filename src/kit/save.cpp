@@ -1,5 +1,6 @@
 #include "save.h"
 
+#include <platform/db/error.h>
 #include <platform/error.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -16,6 +17,14 @@ void show(const QString &procedure, int number, const QString &description)
         platform::ui::messages().notify(description);
     else
         platform::ui::ShowErrorMessage(number, description, procedure);
+}
+
+// A read that gave up on a lock within the write (one made before its transaction) is the save's
+// failure, told in the save's words.
+QString savesDescription(const platform::Error &error)
+{
+    const auto *failed = dynamic_cast<const platform::db::Error *>(&error);
+    return failed ? platform::db::Error::lockedSave(*failed).description() : error.description();
 }
 
 // Runs a write; a server out of reach is told with the note.
@@ -36,7 +45,7 @@ bool writeWith(const QString &procedure,
             platform::ui::messages().warning(error.description());
         else if (!platform::ui::tellConnectionFailure(error, unreachableNote)
                  && (!told || !told(error)))
-            show(procedure, error.number(), error.description());
+            show(procedure, error.number(), savesDescription(error));
     } catch (const std::exception &error) {
         show(procedure, -1, QString::fromUtf8(error.what()));
     }

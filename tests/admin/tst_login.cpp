@@ -7,6 +7,7 @@
 #include <platform/db/backup.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -81,6 +82,13 @@ void flagAt(const support::Fixture &fixture, const QString &code, const QString 
                   u" WHERE Code = ?"_s,
             {run, code});
 }
+
+// What keeps the login window from reading the marks.
+enum class Unread {
+    No,
+    ServerGone, // the server out of reach
+    TableHeld,  // another workstation holds the users' table until the read gives up on it
+};
 
 // Starts the other workstation on PostgreSQL.
 void startWorkstation(std::optional<support::OtherWorkstation> &other,
@@ -331,17 +339,22 @@ void tst_login::programClosedWithoutExitIsToldToUntickTheBox()
 
 void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin_data()
 {
-    QTest::addColumn<bool>("serverGone"); // out of reach as the window opens, and at a first OK
-    QTest::addColumn<bool>("marked");     // the user marked logged in at another workstation
-    QTest::addColumn<bool>("unticked");   // the clerk unticks the box before the login
-    QTest::newRow("marked, read as the window opens") << false << true << false;
+    QTest::addColumn<Unread>("unread"); // as the window opens, and at a first OK
+    QTest::addColumn<bool>("marked");   // the user marked logged in at another workstation
+    QTest::addColumn<bool>("unticked"); // the clerk unticks the box before the login
+    QTest::newRow("marked, read as the window opens") << Unread::No << true << false;
     QTest::newRow("marked, not read as the window opens, read at the login")
-        << true << true << false;
-    QTest::newRow("marked, read, the box unticked") << false << true << true;
-    QTest::newRow("marked, not read, the box unticked") << true << true << true;
-    QTest::newRow("nobody marked, read as the window opens") << false << false << false;
+        << Unread::ServerGone << true << false;
+    QTest::newRow("marked, read, the box unticked") << Unread::No << true << true;
+    QTest::newRow("marked, not read, the box unticked") << Unread::ServerGone << true << true;
+    QTest::newRow("nobody marked, read as the window opens") << Unread::No << false << false;
     QTest::newRow("nobody marked, not read as the window opens, read at the login")
-        << true << false << false;
+        << Unread::ServerGone << false << false;
+    QTest::newRow("marked, held as the window opens, read at the login")
+        << Unread::TableHeld << true << false;
+    QTest::newRow("marked, held, the box unticked") << Unread::TableHeld << true << true;
+    QTest::newRow("nobody marked, held as the window opens, read at the login")
+        << Unread::TableHeld << false << false;
 }
 
 // The server out of reach as the login window opens (stopped or restarted just after the start)
@@ -350,14 +363,16 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin_data()
 // whose connection the restart ended is refused; with nobody marked the box is unticked and the
 // saving queue cleared), and the first login's hint shows once it can be read. OK pressed while
 // the server is still out of reach tells it once and tries nothing. A box the clerk unticked is
-// the clerk's.
+// the clerk's. The users' table held by another workstation until the reads give up on it goes
+// alike, told in its own words: the marks could not be read, not a save that failed.
 void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
 {
-    QFETCH(bool, serverGone);
+    QFETCH(Unread, unread);
     QFETCH(bool, marked);
     QFETCH(bool, unticked);
     if (!support::Fixture::postgres())
-        QSKIP("the embedded database has no server to lose as the window opens");
+        QSKIP("the embedded database has no server to lose, nor a lock a read gives up on, as "
+              "the window opens");
     support::Fixture fixture;
     fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
     fixture.loginAs(QString(), QString());
@@ -368,32 +383,46 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
                 u"UPDATE "_s + user()
                     + u" SET SavingOutDoor = 1, OrderSavingOutDoor = 1 WHERE Code = '2'"_s);
     support::ServerLink link(fixture.config());
-    db::open(link.config()); // the program's connection goes through the link
-    const QString unreachable = u"The database server cannot be reached: it may be stopped or "
-                                u"starting again, or the network to it may be down."_s;
+    db::Config program = link.config(); // the program's connection goes through the link
+    program.lockTimeoutMs = 200;        // and waits so long for a lock
+    db::open(program);
+    std::optional<db::Transaction> held; // another workstation's, holding the users' table
+    const QString notRead =
+        unread == Unread::TableHeld
+            ? u"Another workstation holds this data, so it could not be read. Please try again."_s
+            : u"The database server cannot be reached: it may be stopped or starting again, or "
+              u"the network to it may be down."_s;
     QStringList told;
 
-    if (serverGone)
+    if (unread == Unread::ServerGone)
         link.cut();
+    if (unread == Unread::TableHeld) {
+        const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
+        held.emplace(holder);
+        db::run(holder, u"LOCK TABLE "_s + user() + u" IN ACCESS EXCLUSIVE MODE"_s);
+    }
     admin::frmLogin login;
     login.show();
     auto *box = login.findChild<QCheckBox *>(u"chkAnyUserLoggedIn"_s);
-    if (serverGone)
-        told << unreachable;
+    if (unread != Unread::No)
+        told << notRead;
     QCOMPARE(fixture.messages().texts(), told);
-    QCOMPARE(box->isChecked(), marked || serverGone);
+    QCOMPARE(box->isChecked(), marked || unread != Unread::No);
     if (unticked)
         box->click();
     login.findChild<QLineEdit *>(u"txtUserName"_s)->setText(u"NURSE"_s);
     login.findChild<QLineEdit *>(u"txtPassword"_s)->setText(u"Ward7x"_s);
     auto *ok = login.findChild<QPushButton *>(u"cmdOK"_s);
-    if (serverGone) {
+    if (unread != Unread::No) {
         ok->click();
-        told << unreachable;
+        told << notRead;
         QCOMPARE(fixture.messages().texts(), told);
         QVERIFY(!login.OK);
         QCOMPARE(box->isChecked(), !unticked);
-        link.mend();
+        if (unread == Unread::ServerGone)
+            link.mend();
+        else
+            held.reset(); // the other workstation lets the table go
     }
     ok->click();
 

@@ -5,6 +5,7 @@
 #include <kit/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -53,8 +55,8 @@ private slots:
     void setRoomClosesOnEscape();
     void smallWindowClosesOnEscape_data();
     void smallWindowClosesOnEscape();
-    void windowOpenedWhileTheServerIsDownSaysSoOnce_data();
-    void windowOpenedWhileTheServerIsDownSaysSoOnce();
+    void windowOpenedWhileItsDataCannotBeReadSaysSoOnce_data();
+    void windowOpenedWhileItsDataCannotBeReadSaysSoOnce();
     void reportRunWhileTheServerIsDownSaysSoOnce_data();
     void reportRunWhileTheServerIsDownSaysSoOnce();
 };
@@ -352,40 +354,53 @@ void tst_child_windows::smallWindowClosesOnEscape()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
-void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce_data()
+void tst_child_windows::windowOpenedWhileItsDataCannotBeReadSaysSoOnce_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("number"); // the box of the number it proposes, and the number
+    QTest::addColumn<QString>("held");   // the table another workstation holds; none: no server
     QTest::newRow("expense voucher")
-        << u"mnuTransactionsExpense"_s << u"frmExpense"_s << u"txtNo=1"_s;
-    QTest::newRow("outdoor desk") << u"mnuTransactionsOutDoor"_s << u"frmOutDoorAll"_s << QString();
-    QTest::newRow("doctor master") << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString();
+        << u"mnuTransactionsExpense"_s << u"frmExpense"_s << u"txtNo=1"_s << QString();
+    QTest::newRow("outdoor desk") << u"mnuTransactionsOutDoor"_s << u"frmOutDoorAll"_s << QString()
+                                  << QString();
+    QTest::newRow("doctor master")
+        << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString() << QString();
     QTest::newRow("income voucher")
-        << u"mnuTransactionsIncome"_s << u"frmExpense"_s << u"txtNo=1"_s;
+        << u"mnuTransactionsIncome"_s << u"frmExpense"_s << u"txtNo=1"_s << QString();
     QTest::newRow("Head Wise Expense's dialog: its heads listed as made and as first shown")
-        << u"mnuReportSummaryHeadWiseExpense"_s << u"frmRptIncomeExpense"_s << QString();
+        << u"mnuReportSummaryHeadWiseExpense"_s << u"frmRptIncomeExpense"_s << QString()
+        << QString();
     QTest::newRow("a report's dialog that lists its rows as made")
-        << u"mnuReportDetailCollectionOutDoor"_s << u"frmRptUser"_s << QString();
+        << u"mnuReportDetailCollectionOutDoor"_s << u"frmRptUser"_s << QString() << QString();
     QTest::newRow("an analysis's dialog, its table named by the command")
-        << u"mnuWindowsReportAnalysisDisease"_s << u"frmRptAnalysis"_s << QString();
+        << u"mnuWindowsReportAnalysisDisease"_s << u"frmRptAnalysis"_s << QString() << QString();
+    QTest::newRow("doctor master, its table held")
+        << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString() << u"Doctor"_s;
+    QTest::newRow("expense voucher, its table held")
+        << u"mnuTransactionsExpense"_s << u"frmExpense"_s << u"txtNo=1"_s << u"Expense"_s;
 }
 
 // A window opened from its menu while the server cannot be reached says so once, at the first
 // of its steps that finds it so, in the program's words alone (no error number, no procedure),
 // and does not open: the steps after it do not run. Once the server is back, the window opens as
-// ever, with its number. A report's dialog likewise (it is closed as it shows).
-void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
+// ever, with its number. A report's dialog likewise (it is closed as it shows). A table the
+// window reads held by another workstation until the read gives up on it is told alike, in its
+// own words, and the window does not open as if the table held no rows.
+void tst_child_windows::windowOpenedWhileItsDataCannotBeReadSaysSoOnce()
 {
     QFETCH(QString, command);
     QFETCH(QString, form);
     QFETCH(QString, number);
+    QFETCH(QString, held);
     if (!support::Fixture::postgres())
-        QSKIP("an embedded database has no server to lose");
+        QSKIP("an embedded database has no server to lose, nor a lock a read gives up on");
     support::Fixture fixture;
     core::globals().gstrCurrentYear = u"2026"_s;
     support::ServerLink link(fixture.config());
-    db::open(link.config()); // the program's connection goes through the link
+    db::Config program = link.config(); // the program's connection goes through the link
+    program.lockTimeoutMs = 200;        // and waits so long for a lock
+    db::open(program);
     MainWindow main;
     QMdiArea *area = main.window.mdiArea();
     const auto opened = [area, &form]() -> QWidget * {
@@ -409,14 +424,25 @@ void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
     QTRY_VERIFY(!opened());
     QCOMPARE(fixture.messages().texts(), QStringList());
 
-    link.cut();
+    std::optional<db::Transaction> holding; // another workstation's
+    if (held.isEmpty()) {
+        link.cut();
+    } else {
+        const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
+        holding.emplace(holder);
+        db::run(holder, u"LOCK TABLE "_s + held + u" IN ACCESS EXCLUSIVE MODE"_s);
+    }
     const bool openedWhileDown = opens();
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"The database server cannot be reached: it may be stopped or starting "
-                         u"again, or the network to it may be down."_s});
+             QStringList{held.isEmpty() ? u"The database server cannot be reached: it may be "
+                                          u"stopped or starting again, or the network to it may "
+                                          u"be down."_s
+                                        : u"Another workstation holds this data, so it could not "
+                                          u"be read. Please try again."_s});
     QVERIFY(!openedWhileDown);
 
     link.mend();
+    holding.reset();
     fixture.messages().clear();
     QVERIFY(opens());
     QCOMPARE(fixture.messages().texts(), QStringList());

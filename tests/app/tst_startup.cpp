@@ -38,6 +38,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <optional>
 #include <sodium.h>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,8 @@ private slots:
     void connectionLostAsTheDatabaseOpensIsToldAsTheOpenings();
     void serverGoneAsTheDatabaseOpensIsToldAsTheOpenings_data();
     void serverGoneAsTheDatabaseOpensIsToldAsTheOpenings();
+    void tableHeldAsTheDatabaseOpensIsToldAsTheOpenings_data();
+    void tableHeldAsTheDatabaseOpensIsToldAsTheOpenings();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -717,6 +720,40 @@ void tst_startup::serverGoneAsTheDatabaseOpensIsToldAsTheOpenings()
         QVERIFY(db::open(link.config(), u"back"_s).isOpen());
         db::close(u"back"_s);
     }
+    db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("the company record") << u"CompInfo"_s;
+    QTest::newRow("the rooms, as the bed map loads") << u"Room"_s;
+}
+
+// Another workstation holds a table the start-up reads until the read gives up on it: the clerk
+// is told once, in the opening's words, that the database could not be opened and to start the
+// program again, not that something was not saved, and the program ends before the login.
+void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings()
+{
+    QFETCH(QString, table);
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no lock that a read gives up on");
+    support::Fixture fixture;
+    configure(fixture.config());
+    QSettings(settings::iniPath(), QSettings::IniFormat)
+        .setValue(u"database/lock_timeout_ms"_s, 200);
+    const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
+    std::optional<db::Transaction> holding(std::in_place, holder);
+    db::run(holder, u"LOCK TABLE "_s + table + u" IN ACCESS EXCLUSIVE MODE"_s);
+
+    app::frmMdiMain window;
+    LoginSeen seen;
+    QCOMPARE(start(window, &seen), Outcome::Failed);
+    QCOMPARE(seen.logins, 0);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database could not be opened: another workstation holds data the "
+                         u"program reads at its start. Start the program again in a moment."_s});
+    holding.reset();
     db::open(fixture.config()); // back to the fixture's database for its clean-up
 }
 

@@ -7,7 +7,10 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QSqlError>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -23,6 +26,8 @@ private slots:
     void windowThatToldTheUserShowsNoSecondBox();
     void serverOutOfReachIsToldOnceAndStopsTheSteps_data();
     void serverOutOfReachIsToldOnceAndStopsTheSteps();
+    void readGivenUpOnALockIsToldOnceAndStopsTheSteps_data();
+    void readGivenUpOnALockIsToldOnceAndStopsTheSteps();
 };
 
 void tst_save::failureIsShownAndNothingKept_data()
@@ -141,6 +146,61 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
     }
     QVERIFY(!ran);
     QCOMPARE(fixture.messages().texts(), QStringList{shown});
+    QVERIFY(ui::guard(u"afterwards"_s, [&ran] { ran = true; })); // the next command runs
+    QVERIFY(ran);
+}
+
+void tst_save::readGivenUpOnALockIsToldOnceAndStopsTheSteps_data()
+{
+    QTest::addColumn<bool>("saving"); // the steps of a save, whose check made the read
+    QTest::newRow("a window's opening") << false;
+    QTest::newRow("a save's check") << true;
+}
+
+// A read that gives up on a lock another workstation holds says so in the program's words alone,
+// once within guarded steps, whose steps after it do not run: each would wait as long again for
+// the same lock. Among a save's steps, and in a save's write, it is the save's failure, told in
+// the save's words.
+void tst_save::readGivenUpOnALockIsToldOnceAndStopsTheSteps()
+{
+    QFETCH(bool, saving);
+    support::Fixture fixture;
+    const db::Error locked = db::Error::lockedRead(
+        db::Error::fromSql(QSqlError(u"canceling statement due to lock timeout"_s,
+                                     QString(),
+                                     QSqlError::StatementError,
+                                     u"55P03"_s),
+                           u"SELECT Code FROM Doctor"_s,
+                           true));
+    const auto held = [&locked] { throw locked; };
+    const QString notRead =
+        u"Another workstation holds this data, so it could not be read. Please try again."_s;
+    const QString notSaved = u"Another workstation kept the database busy, so this was not saved. "
+                             u"Nothing was written; please save again."_s;
+    bool ran = false;
+    {
+        std::optional<ui::GuardedSteps> steps;
+        if (saving)
+            steps.emplace(ui::GuardedSteps::Save{kit::unsavedNote()});
+        else
+            steps.emplace();
+        QVERIFY(!ui::guard(u"readThing"_s, held));
+        QVERIFY(steps->readGaveUp());
+        QVERIFY(!steps->connectionLost());
+        QVERIFY(!ui::guard(u"nextRead"_s, [&ran] { ran = true; }));
+        QVERIFY(!kit::saveWith(u"saveThing"_s, [&ran] { ran = true; }));
+    }
+    QVERIFY(!ran);
+    QCOMPARE(fixture.messages().texts(), QStringList{saving ? notSaved : notRead});
+    QCOMPARE(fixture.messages().shown.constFirst().icon, ui::Icon::None);
+
+    fixture.messages().clear();
+    QVERIFY(!ui::guard(u"readThing"_s, held)); // outside guarded steps, each read tells it
+    QVERIFY(!kit::saveWith(u"saveThing"_s, held));
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{notRead,
+                          u"Error No.: "_s + QString::number(locked.number()) + u"\nError: "_s
+                              + notSaved + u"\nin module:saveThing"_s}));
     QVERIFY(ui::guard(u"afterwards"_s, [&ran] { ran = true; })); // the next command runs
     QVERIFY(ran);
 }

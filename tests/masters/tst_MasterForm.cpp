@@ -8,6 +8,7 @@
 #include <support/registry.h>
 
 #include <QScrollBar>
+#include <QSqlError>
 #include <QTimer>
 
 #include <utility>
@@ -145,7 +146,8 @@ private slots:
     void saveOverARowChangedElsewhereShowsItAsStored_data();
     void saveOverARowChangedElsewhereShowsItAsStored();
     void failedNameCheckRefusesTheName();
-    void nameCheckFindingTheServerOutOfReachTellsItOnce();
+    void nameCheckThatCannotBeMadeIsTheSavesOneMessage_data();
+    void nameCheckThatCannotBeMadeIsTheSavesOneMessage();
     void twoWorkstationsAddingGetDifferentCodes();
     void rightsDecideAddAndModify_data();
     void rightsDecideAddAndModify();
@@ -660,22 +662,40 @@ void tst_MasterForm::failedNameCheckRefusesTheName()
     QCOMPARE(fixture.count(sampleTable), 0);
 }
 
-// A check that finds the server out of reach is the save's one message, in the program's
-// words: the checks after it are not made and refuse nothing; what was typed stays.
-void tst_MasterForm::nameCheckFindingTheServerOutOfReachTellsItOnce()
+void tst_MasterForm::nameCheckThatCannotBeMadeIsTheSavesOneMessage_data()
 {
+    QTest::addColumn<db::Error>("failure");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("server out of reach")
+        << db::Error::serverUnreachable()
+        << u"The database server cannot be reached: it may be stopped or starting again, or the "
+           u"network to it may be down.\nNothing was saved, and what was typed is kept: save "
+           u"again once the server is back."_s;
+    QTest::newRow("the table held by another workstation")
+        << db::Error::lockedRead(db::Error::fromSql(
+               QSqlError(u"lock timeout"_s, QString(), QSqlError::StatementError, u"55P03"_s),
+               u"SELECT Code FROM SampleMaster"_s,
+               true))
+        << u"Another workstation kept the database busy, so this was not saved. Nothing was "
+           u"written; please save again."_s;
+}
+
+// A check that finds the server out of reach, or gives up on a lock another workstation holds,
+// is the save's one message, in the program's words (a save's, though the check only reads):
+// the checks after it are not made and refuse nothing, nothing is written; what was typed stays.
+void tst_MasterForm::nameCheckThatCannotBeMadeIsTheSavesOneMessage()
+{
+    QFETCH(db::Error, failure);
+    QFETCH(QString, shown);
     support::Fixture fixture;
-    BrokenCheckForm form(db::Error::serverUnreachable());
+    BrokenCheckForm form(failure);
     open(&form);
     click(&form, u"cmdAdd"_s);
     type(field(&form, 1), u"free"_s);
     type(field(&form, 2), u"f"_s);
     type(field(&form, 3), u"1"_s);
     click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().texts(),
-             QStringList{u"The database server cannot be reached: it may be stopped or starting "
-                         u"again, or the network to it may be down.\nNothing was saved, and what "
-                         u"was typed is kept: save again once the server is back."_s});
+    QCOMPARE(fixture.messages().texts(), QStringList{shown});
     QCOMPARE(form.mode(), int(kit::MasterForm::Add));
     QCOMPARE(field(&form, 1)->text(), u"FREE"_s);
     QCOMPARE(fixture.count(sampleTable), 0);

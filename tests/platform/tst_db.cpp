@@ -1064,30 +1064,51 @@ void tst_db::saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce()
 void tst_db::lockTimeoutIsToldInTheProgramsWords_data()
 {
     QTest::addColumn<QString>("write");
-    QTest::newRow("a statement") << u"statement"_s;
-    QTest::newRow("statements run together with the commit") << u"together"_s;
-    QTest::newRow("a save over a document's version") << u"versioned"_s;
+    QTest::addColumn<bool>("read"); // told as a read that could not be made, not a save
+    QTest::newRow("a statement") << u"statement"_s << false;
+    QTest::newRow("statements run together with the commit") << u"together"_s << false;
+    QTest::newRow("a save over a document's version") << u"versioned"_s << false;
+    QTest::newRow("a read inside a save's transaction") << u"read in transaction"_s << false;
+    QTest::newRow("a read") << u"read"_s << true;
+    QTest::newRow("a read streamed") << u"stream"_s << true;
 }
 
 // Another workstation holds what a save must write until the lock's timeout: the save says so in
-// the program's words, never in the server's, and writes nothing.
+// the program's words, never in the server's, and writes nothing. A read outside a transaction
+// that gives up on the lock says in its own words that the data could not be read; inside a
+// save's transaction, even a read is the save's.
 void tst_db::lockTimeoutIsToldInTheProgramsWords()
 {
     QFETCH(QString, write);
+    QFETCH(bool, read);
+    const bool reads = write.startsWith(u"read"_s) || write == u"stream";
+    if (reads && !support::Fixture::postgres())
+        QSKIP("the embedded database reads beside a save: no lock a read gives up on");
     support::Fixture fixture;
     const auto holder = fixture.db();
     db::run(holder, u"INSERT INTO TestBound (Word) VALUES ('held')"_s);
     db::Transaction held(holder);
-    db::run(holder, u"UPDATE TestBound SET Note = 'holder' WHERE Word = 'held'"_s);
+    if (reads)
+        db::run(holder, u"LOCK TABLE TestBound IN ACCESS EXCLUSIVE MODE"_s);
+    else
+        db::run(holder, u"UPDATE TestBound SET Note = 'holder' WHERE Word = 'held'"_s);
 
     db::Config busy = fixture.config();
     busy.lockTimeoutMs = 200;
     const QString name = u"waiting"_s;
     const auto conn = db::open(busy, name);
     const QString update = u"UPDATE TestBound SET Note = 'waiter' WHERE Word = 'held'"_s;
+    const QString select = u"SELECT Note FROM TestBound WHERE Word = 'held'"_s;
     try {
         if (write == u"statement") {
             db::run(conn, update);
+        } else if (write == u"read") {
+            db::scalar(conn, select);
+        } else if (write == u"stream") {
+            db::stream(conn, select);
+        } else if (write == u"read in transaction") {
+            db::Transaction transaction(conn);
+            db::scalar(conn, select);
         } else {
             std::optional<db::VersionClaim> claim;
             if (write == u"versioned")
@@ -1098,9 +1119,12 @@ void tst_db::lockTimeoutIsToldInTheProgramsWords()
         QFAIL("the lock was held");
     } catch (const db::Error &error) {
         QVERIFY(error.isLockTimeout());
+        QCOMPARE(error.isLockedRead(), read);
         QCOMPARE(error.description(),
-                 u"Another workstation kept the database busy, so this was not saved. Nothing "
-                 u"was written; please save again."_s);
+                 read ? u"Another workstation holds this data, so it could not be read. Please try "
+                        u"again."_s
+                      : u"Another workstation kept the database busy, so this was not saved. "
+                        u"Nothing was written; please save again."_s);
     }
     held.commit();
     QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'waiter'"_s), 0);

@@ -131,7 +131,9 @@ void Startup::beforeLogin()
 // told once that the database could not be opened and to start the program again, not that an
 // operation waits for the server. What the opening commits is its own check or making of the
 // tables, so the advice of a save that may have reached the database would mislead. A server that
-// never took the opening's connection (down before the start) is told in the driver's words.
+// never took the opening's connection (down before the start) is told in the driver's words. A
+// read that gives up on a lock another workstation holds (the company record, the rooms) is the
+// opening's failure too, told once, with the advice to start again.
 void Startup::openAndRead()
 {
     try {
@@ -140,7 +142,11 @@ void Startup::openAndRead()
         readSession();
         if (opening.connectionLost())
             throw db::Error::lostConnection({});
+        if (opening.readGaveUp())
+            throw db::Error::heldWhileOpening();
     } catch (const db::Error &error) {
+        if (error.isLockedRead())
+            throw db::Error::heldWhileOpening(error.sql());
         if (!error.isConnectionLost())
             throw;
         throw db::Error::lostWhileOpening(error);
@@ -157,7 +163,7 @@ void Startup::readSession()
     if (!edition.bedMapWindow.isEmpty())
         m_window.loadCompanions();
     if (ui::stepsStopped())
-        return; // a companion lost the connection: the opening failed (openAndRead)
+        return; // a companion lost the connection or gave up on a lock: the opening failed
     core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, at each start
     m_window.setCaption(storedName);
 }

@@ -53,8 +53,9 @@ bool saveEntry(QWidget *window, EntryTyping &typing, const SaveSteps &steps)
     if (steps.settle && !steps.settle())
         return false;
     {
-        // A check that finds the server out of reach tells it as the save's failure, once.
-        const ui::GuardedSteps saving(unsavedNote());
+        // A check that finds the server out of reach, or gives up on a lock another workstation
+        // holds, tells it as the save's failure, once.
+        const ui::GuardedSteps saving(ui::GuardedSteps::Save{unsavedNote()});
         if (!steps.checks())
             return false;
         // A refused write is told as its description alone (or in the error box of the window's

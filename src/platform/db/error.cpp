@@ -16,6 +16,13 @@ QString connectionLostText(const QString &reason)
         .arg(why);
 }
 
+QString lockedSaveText()
+{
+    return QCoreApplication::translate("db",
+                                       "Another workstation kept the database busy, so this was "
+                                       "not saved. Nothing was written; please save again.");
+}
+
 } // namespace
 
 Error::Error(int number, const QString &description, const QString &sql)
@@ -46,15 +53,14 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
         postgres ? code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001"
                  : primary == 5 || primary == 6;
     // Told in the program's words: a lock waited for until the timeout, or two saves that waited
-    // for each other; the transaction ends with nothing written.
-    if (lockTimeout && code != u"57014")
-        text = QCoreApplication::translate("db",
-                                           "Another workstation kept the database busy, so this "
-                                           "was not saved. Nothing was written; please save "
-                                           "again.");
+    // for each other; the transaction ends with nothing written. A read is told so by lockedRead.
+    const bool lockGivenUp = lockTimeout && code != u"57014";
+    if (lockGivenUp)
+        text = lockedSaveText();
     Error result(number, text, sql);
     result.m_connectionLost = lost;
     result.m_lockTimeout = lockTimeout;
+    result.m_lockGivenUp = lockGivenUp;
     if (!postgres) { // SQLite: primary result codes, text tells which constraint
         result.m_unique = primary == 19
                           && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
@@ -62,6 +68,45 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     } else {
         result.m_unique = code == u"23505";
     }
+    return result;
+}
+
+Error Error::lockedRead(const Error &cause)
+{
+    if (!cause.m_lockGivenUp)
+        return cause;
+    Error result(cause.number(),
+                 QCoreApplication::translate("db",
+                                             "Another workstation holds this data, so it could "
+                                             "not be read. Please try again."),
+                 cause.sql());
+    result.m_lockTimeout = true;
+    result.m_lockGivenUp = true;
+    result.m_lockedRead = true;
+    return result;
+}
+
+Error Error::lockedSave(const Error &cause)
+{
+    if (!cause.m_lockedRead)
+        return cause;
+    Error result(cause.number(), lockedSaveText(), cause.sql());
+    result.m_lockTimeout = true;
+    result.m_lockGivenUp = true;
+    return result;
+}
+
+Error Error::heldWhileOpening(const QString &sql)
+{
+    Error result(-1,
+                 QCoreApplication::translate("db",
+                                             "The database could not be opened: another "
+                                             "workstation holds data the program reads at its "
+                                             "start. Start the program again in a moment."),
+                 sql);
+    result.m_lockTimeout = true;
+    result.m_lockGivenUp = true;
+    result.m_lockedRead = true;
     return result;
 }
 

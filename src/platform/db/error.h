@@ -29,6 +29,16 @@ public:
     // whatever the opening was committing then (its own making of the tables, never a clerk's
     // save).
     static Error lostWhileOpening(const Error &cause);
+    // The failure of a statement that only reads, run outside a transaction: a lock given up on
+    // is told as the read's (the data could not be read), not as a save's; any other failure
+    // stays as it is.
+    static Error lockedRead(const Error &cause);
+    // A read that gave up on a lock among a save's steps (a check made before the save's
+    // transaction), told as the save's failure, in the save's words.
+    static Error lockedSave(const Error &cause);
+    // A read of the program's opening gave up on a lock another workstation holds: told as the
+    // opening's failure, with the advice to start the program again.
+    static Error heldWhileOpening(const QString &sql = {});
     // A value refused before it reached the database (text or an amount it would not keep as
     // it stands, a date that is not one): nothing of the statement runs.
     static Error refusedValue(const QString &description);
@@ -41,6 +51,9 @@ public:
     bool isUniqueViolation() const { return m_unique; }
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
+    // True when, besides, the statement only read, outside a transaction (lockedRead): its text
+    // says that the data could not be read, and it is told as a lost connection is, once.
+    bool isLockedRead() const { return m_lockedRead; }
     // True when the connection to the database server was lost; nothing of the operation's
     // transaction was kept (unless it was lost while the save was committed, which its text
     // then says), and the next operation opens the connection again.
@@ -55,6 +68,8 @@ private:
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
+    bool m_lockGivenUp = false; // a lock waited for until the timeout, told in the program's words
+    bool m_lockedRead = false;
     bool m_connectionLost = false;
     bool m_serverUnreachable = false;
     bool m_mayHaveCommitted = false;

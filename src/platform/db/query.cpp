@@ -132,6 +132,10 @@ enum class Reading { Writes, OnlyReads };
 // a transaction (a look-up at a desk left idle across a restart of the server finds the
 // connection gone only when it runs). A server found out of reach as the connection was opened
 // again is not asked twice; the second failure is thrown.
+// A read outside a transaction that gives up on a lock is a read's failure (Error::lockedRead):
+// it is decided here, where what the statement does and whether a transaction is open are known.
+// Every save writes inside its transaction, so a lock given up there, even by a read, is the
+// save's; a statement that writes outside one is a save of its own.
 template<typename Run>
 QSqlQuery againIfLost(const QSqlDatabase &db, Reading reading, const Run &run)
 {
@@ -139,15 +143,26 @@ QSqlQuery againIfLost(const QSqlDatabase &db, Reading reading, const Run &run)
     const QString name = db.connectionName();
     const bool begins = postgres && postgres::beginPending(name);
     const bool readsAlone = postgres && reading == Reading::OnlyReads && !inTransaction(db);
+    const auto attempt = [&db, reading, &run] {
+        try {
+            return run();
+        } catch (const Error &error) {
+            // A read neither opens a transaction nor ends one: whether one is open is asked only
+            // now.
+            if (error.isLockTimeout() && reading == Reading::OnlyReads && !inTransaction(db))
+                throw Error::lockedRead(error);
+            throw;
+        }
+    };
     try {
-        return run();
+        return attempt();
     } catch (const Error &error) {
         if (!error.isConnectionLost() || error.isServerUnreachable()
             || postgres::commitOutcomeUnknown(name) || !(begins || readsAlone))
             throw;
         if (begins)
             postgres::beginWithNextStatement(name, true);
-        return run();
+        return attempt();
     }
 }
 

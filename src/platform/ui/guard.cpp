@@ -45,7 +45,7 @@ bool guard(const QString &procedure, const std::function<void()> &body)
             return false;
         if (error.isRefusedValue())
             messages().warning(error.description());
-        else if (!tellConnectionFailure(error))
+        else if (!tellConnectionFailure(error) && !tellLockedRead(error))
             ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
         ShowErrorMessage(-1, QString::fromUtf8(error.what()), procedure);
@@ -65,6 +65,12 @@ GuardedSteps::GuardedSteps(ToldByOwner)
     m_toldByOwner = true;
 }
 
+GuardedSteps::GuardedSteps(Save save)
+    : GuardedSteps(std::move(save.unreachableNote))
+{
+    m_save = true;
+}
+
 GuardedSteps::~GuardedSteps()
 {
     stepsUnderWay.removeOne(this);
@@ -72,7 +78,10 @@ GuardedSteps::~GuardedSteps()
 
 bool stepsStopped()
 {
-    return !stepsUnderWay.isEmpty() && stepsUnderWay.constFirst()->connectionLost();
+    if (stepsUnderWay.isEmpty())
+        return false;
+    const GuardedSteps *steps = stepsUnderWay.constFirst();
+    return steps->connectionLost() || steps->readGaveUp();
 }
 
 bool tellConnectionFailure(const platform::Error &error, const QString &unreachableNote)
@@ -81,8 +90,8 @@ bool tellConnectionFailure(const platform::Error &error, const QString &unreacha
     if (!failed || !failed->isConnectionLost())
         return false;
     GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
-    if (steps && std::exchange(steps->m_lost, true))
-        return true; // told already
+    if (steps && (steps->m_readGaveUp || std::exchange(steps->m_lost, true)))
+        return true; // told already, or stopped by a read before
     if (steps && steps->m_toldByOwner)
         return true; // told by the owner of the steps once they have stopped
     QString description = error.description();
@@ -91,6 +100,21 @@ bool tellConnectionFailure(const platform::Error &error, const QString &unreacha
     if (!failed->mayHaveCommitted() && !note.isEmpty())
         description += u'\n' + note;
     messages().notify(description);
+    return true;
+}
+
+bool tellLockedRead(const platform::Error &error)
+{
+    const auto *failed = dynamic_cast<const db::Error *>(&error);
+    if (!failed || !failed->isLockedRead())
+        return false;
+    GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
+    if (steps && (steps->m_lost || std::exchange(steps->m_readGaveUp, true)))
+        return true; // told already, or stopped by a lost connection before
+    if (steps && steps->m_toldByOwner)
+        return true; // told by the owner of the steps once they have stopped
+    const bool saving = steps && steps->m_save;
+    messages().notify(saving ? db::Error::lockedSave(*failed).description() : error.description());
     return true;
 }
 
