@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QAction;
+class QEvent;
 class QMenuBar;
 
 namespace platform::ui {
