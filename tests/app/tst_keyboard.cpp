@@ -21,6 +21,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/widgets.h>
 #include <support/window_walk.h>
 
 #include <QAbstractSpinBox>
@@ -110,6 +111,8 @@ private slots:
     void menuCommandsHaveLettersOfTheirOwn();
     void menuClosedByEscapeGivesTheKeysBack_data();
     void menuClosedByEscapeGivesTheKeysBack();
+    void menuBarWithTheKeysMarksItsTitle_data();
+    void menuBarWithTheKeysMarksItsTitle();
     void bedMapShownAgainHasTheKeys_data();
     void bedMapShownAgainHasTheKeys();
     void shownCompanionShowsWhereTheKeysAre_data();
@@ -1810,6 +1813,78 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
     QCOMPARE(fixture.messages().texts(), QStringList());
     if (outcome == u"saved")
         QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150"_s), 1);
+}
+
+void tst_keyboard::menuBarWithTheKeysMarksItsTitle_data()
+{
+    QTest::addColumn<QString>("key"); // "Alt", pressed and let go alone, or "F10"
+    QTest::newRow("Alt alone") << u"Alt"_s;
+    QTest::newRow("F10") << u"F10"_s;
+}
+
+// Alt pressed and let go alone, or F10, over a desk: the menu bar has the keys, and its current
+// title is marked, as on every desktop, so that a clerk sees where the keys went. Right moves the
+// mark to the next title; Esc gives the keys back to the desk's box, no title marked.
+void tst_keyboard::menuBarWithTheKeysMarksItsTitle()
+{
+    QFETCH(QString, key);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QWidget *desk = main.open(core::edition(101).outdoorDesk);
+    QVERIFY(desk);
+    QMenuBar *bar = main.menuBar();
+    QList<QAction *> titles;
+    const auto entries = bar->actions();
+    for (QAction *entry : entries) {
+        if (entry->isVisible() && !entry->isSeparator())
+            titles << entry;
+    }
+    QVERIFY(titles.size() > 1);
+    QAction *first = titles.at(0);
+    QAction *next = titles.at(1);
+    const auto drawn = [bar](QAction *title) {
+        return bar->grab(bar->actionGeometry(title)).toImage();
+    };
+    // A mark the eye sees changes a strip of the title at least as high as the title.
+    const auto marked = [bar, drawn](QAction *title, const QImage &plain) {
+        return support::pixelsApart(drawn(title), plain) >= bar->actionGeometry(title).height();
+    };
+    QImage firstPlain;
+    QImage nextPlain;
+    QPointer<QWidget> hadKeys;
+    support::KeyFlow flow;
+    flow.check(u"a box of the desk with the keys, the titles drawn unmarked"_s, [&] {
+        firstPlain = drawn(first);
+        nextPlain = drawn(next);
+        hadKeys = QApplication::focusWidget();
+        return hadKeys && ui::isInside(hadKeys, desk) && !bar->activeAction();
+    });
+    if (key == u"Alt")
+        flow.check(u"Alt pressed and let go alone"_s, [] {
+            QWidget *typing = QApplication::focusWidget();
+            QTest::keyPress(typing, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(typing, Qt::Key_Alt, Qt::NoModifier);
+            return true;
+        });
+    else
+        flow.press(key);
+    flow.check(u"the bar with the keys on its first title"_s,
+               [&] { return bar->hasFocus() && bar->activeAction() == first; })
+        .check(u"the first title marked"_s, [&] { return marked(first, firstPlain); })
+        .press(u"Right"_s)
+        .check(u"the next title current and marked, the first unmarked"_s,
+               [&] {
+                   return bar->activeAction() == next && marked(next, nextPlain)
+                          && support::pixelsApart(drawn(first), firstPlain) == 0;
+               })
+        .press(u"Escape"_s)
+        .check(u"the keys back in the box, no title marked"_s, [&] {
+            return QApplication::focusWidget() == hadKeys && !bar->activeAction()
+                   && support::pixelsApart(drawn(next), nextPlain) == 0;
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 void tst_keyboard::bedMapShownAgainHasTheKeys_data()
