@@ -45,6 +45,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolBar>
 
@@ -136,7 +137,10 @@ private:
     std::shared_ptr<Frames> m_before;
 };
 
-// Alt pressed and let go alone goes to the menu bar, on every platform.
+// Alt pressed and let go alone goes to the menu bar, on every platform, and while the bar has the
+// keys its current title is marked as the title of an open menu is. The style left to itself
+// marks a title only while its menu is open, so that after Alt or F10 nothing showed where the
+// keys had gone.
 class MenuBarAltKey final : public QProxyStyle
 {
 public:
@@ -148,6 +152,22 @@ public:
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element,
+                     const QStyleOption *option,
+                     QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *title = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && title && title->state.testFlag(State_Selected) && widget
+            && widget->hasFocus()) {
+            QStyleOptionMenuItem current = *title;
+            current.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &current, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

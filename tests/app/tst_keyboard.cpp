@@ -21,6 +21,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/widgets.h>
 #include <support/window_walk.h>
 
 #include <QAbstractSpinBox>
@@ -110,6 +111,8 @@ private slots:
     void menuCommandsHaveLettersOfTheirOwn();
     void menuClosedByEscapeGivesTheKeysBack_data();
     void menuClosedByEscapeGivesTheKeysBack();
+    void menuBarWithTheKeysMarksItsTitle_data();
+    void menuBarWithTheKeysMarksItsTitle();
     void bedMapShownAgainHasTheKeys_data();
     void bedMapShownAgainHasTheKeys();
     void shownCompanionShowsWhereTheKeysAre_data();
@@ -117,6 +120,8 @@ private slots:
     void dischargeReceiptShowsWhereTheKeysAre();
     void secondEscapeOutOfAMenuReachesNoWindow_data();
     void secondEscapeOutOfAMenuReachesNoWindow();
+    void secondEscapeOutOfAMenuReachesNoShortcut_data();
+    void secondEscapeOutOfAMenuReachesNoShortcut();
     void questionAnsweredNoGivesTheKeysBackWhereTheyWere_data();
     void questionAnsweredNoGivesTheKeysBackWhereTheyWere();
 };
@@ -258,6 +263,30 @@ bool keysShownIn(const QWidget *window)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && ui::isInside(focus, window) && support::keysShownOn(focus);
+}
+
+// Esc held down a moment, as a keyboard sends it to the control with the keys: its press, its
+// repeats (each a release and a press at one time), its release. `told`: each repeat is told as
+// one; a platform that reads a repeat's press after its release tells neither as one (X11 does
+// so at times), and only their time shows them.
+void holdEscape(bool told)
+{
+    ulong time = 100000;
+    const auto send = [&time, told](QEvent::Type type, bool repeat) {
+        if (QWidget *target = QApplication::focusWidget()) {
+            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, u"\x1b"_s, repeat && told);
+            key.setTimestamp(time);
+            QApplication::sendEvent(target, &key);
+        }
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        time += 30;
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    time += 30;
+    send(QEvent::KeyRelease, false);
 }
 
 // The start of an edition whose bed map was in view when the program last ended: the map
@@ -1786,6 +1815,78 @@ void tst_keyboard::menuClosedByEscapeGivesTheKeysBack()
         QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150"_s), 1);
 }
 
+void tst_keyboard::menuBarWithTheKeysMarksItsTitle_data()
+{
+    QTest::addColumn<QString>("key"); // "Alt", pressed and let go alone, or "F10"
+    QTest::newRow("Alt alone") << u"Alt"_s;
+    QTest::newRow("F10") << u"F10"_s;
+}
+
+// Alt pressed and let go alone, or F10, over a desk: the menu bar has the keys, and its current
+// title is marked, as on every desktop, so that a clerk sees where the keys went. Right moves the
+// mark to the next title; Esc gives the keys back to the desk's box, no title marked.
+void tst_keyboard::menuBarWithTheKeysMarksItsTitle()
+{
+    QFETCH(QString, key);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QWidget *desk = main.open(core::edition(101).outdoorDesk);
+    QVERIFY(desk);
+    QMenuBar *bar = main.menuBar();
+    QList<QAction *> titles;
+    const auto entries = bar->actions();
+    for (QAction *entry : entries) {
+        if (entry->isVisible() && !entry->isSeparator())
+            titles << entry;
+    }
+    QVERIFY(titles.size() > 1);
+    QAction *first = titles.at(0);
+    QAction *next = titles.at(1);
+    const auto drawn = [bar](QAction *title) {
+        return bar->grab(bar->actionGeometry(title)).toImage();
+    };
+    // A mark the eye sees changes a strip of the title at least as high as the title.
+    const auto marked = [bar, drawn](QAction *title, const QImage &plain) {
+        return support::pixelsApart(drawn(title), plain) >= bar->actionGeometry(title).height();
+    };
+    QImage firstPlain;
+    QImage nextPlain;
+    QPointer<QWidget> hadKeys;
+    support::KeyFlow flow;
+    flow.check(u"a box of the desk with the keys, the titles drawn unmarked"_s, [&] {
+        firstPlain = drawn(first);
+        nextPlain = drawn(next);
+        hadKeys = QApplication::focusWidget();
+        return hadKeys && ui::isInside(hadKeys, desk) && !bar->activeAction();
+    });
+    if (key == u"Alt")
+        flow.check(u"Alt pressed and let go alone"_s, [] {
+            QWidget *typing = QApplication::focusWidget();
+            QTest::keyPress(typing, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(typing, Qt::Key_Alt, Qt::NoModifier);
+            return true;
+        });
+    else
+        flow.press(key);
+    flow.check(u"the bar with the keys on its first title"_s,
+               [&] { return bar->hasFocus() && bar->activeAction() == first; })
+        .check(u"the first title marked"_s, [&] { return marked(first, firstPlain); })
+        .press(u"Right"_s)
+        .check(u"the next title current and marked, the first unmarked"_s,
+               [&] {
+                   return bar->activeAction() == next && marked(next, nextPlain)
+                          && support::pixelsApart(drawn(first), firstPlain) == 0;
+               })
+        .press(u"Escape"_s)
+        .check(u"the keys back in the box, no title marked"_s, [&] {
+            return QApplication::focusWidget() == hadKeys && !bar->activeAction()
+                   && support::pixelsApart(drawn(next), nextPlain) == 0;
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
 void tst_keyboard::bedMapShownAgainHasTheKeys_data()
 {
     QTest::addColumn<int>("edition");
@@ -1982,42 +2083,58 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<bool>("modify");     // a stored visit changed under Modify, else a new entry
-    QTest::addColumn<bool>("held");       // the Esc that closed the menu held down: it repeats
-    QTest::addColumn<QString>("between"); // keys after it
+    QTest::addColumn<QString>("held");    // held down, it repeats: "menu's", the Esc that closed
+                                          // the menu; "next", the one after it; "next, untold",
+                                          // its repeats not told as such
+    QTest::addColumn<QString>("between"); // keys after them
     QTest::addColumn<QString>("typed");   // then typed into the box with the keys
     QTest::addColumn<bool>("click");      // then a click into it
     QTest::addColumn<int>("escapes");     // then so many Escs
     QTest::addColumn<bool>("kept");       // the entry or the change kept, else cancelled
+    const QString none;
     QTest::newRow("101: a new entry, Esc, Esc")
-        << 101 << false << false << QString() << QString() << false << 1 << true;
+        << 101 << false << none << QString() << QString() << false << 1 << true;
     QTest::newRow("101: a new entry, Esc, Esc, Esc")
-        << 101 << false << false << QString() << QString() << false << 2 << false;
+        << 101 << false << none << QString() << QString() << false << 2 << false;
     QTest::newRow("101: a new entry, Esc, a letter typed, Esc")
-        << 101 << false << false << QString() << u"a"_s << false << 1 << false;
+        << 101 << false << none << QString() << u"a"_s << false << 1 << false;
     QTest::newRow("101: a new entry, Esc, a click, Esc")
-        << 101 << false << false << QString() << QString() << true << 1 << false;
+        << 101 << false << none << QString() << QString() << true << 1 << false;
     QTest::newRow("101: a new entry, Esc, the menu again and Esc, Esc")
-        << 101 << false << false << u"Alt+T, Escape"_s << QString() << false << 1 << true;
+        << 101 << false << none << u"Alt+T, Escape"_s << QString() << false << 1 << true;
     QTest::newRow("101: a new entry, Esc held down, Esc")
-        << 101 << false << true << QString() << QString() << false << 1 << true;
+        << 101 << false << u"menu's"_s << QString() << QString() << false << 1 << true;
+    QTest::newRow("101: a new entry, Esc, Esc held down")
+        << 101 << false << u"next"_s << QString() << QString() << false << 0 << true;
+    QTest::newRow("101: a new entry, Esc, Esc held down, Esc")
+        << 101 << false << u"next"_s << QString() << QString() << false << 1 << false;
+    QTest::newRow("101: a new entry, Esc, Esc held down, its repeats not told")
+        << 101 << false << u"next, untold"_s << QString() << QString() << false << 0 << true;
+    QTest::newRow("101: a new entry, Esc, Esc held down, its repeats not told, Esc")
+        << 101 << false << u"next, untold"_s << QString() << QString() << false << 1 << false;
     QTest::newRow("10: a new entry, Esc, Esc")
-        << 10 << false << false << QString() << QString() << false << 1 << true;
+        << 10 << false << none << QString() << QString() << false << 1 << true;
+    QTest::newRow("10: a new entry, Esc, Esc held down")
+        << 10 << false << u"next"_s << QString() << QString() << false << 0 << true;
     QTest::newRow("101: a change under Modify, Esc, Esc")
-        << 101 << true << false << QString() << QString() << false << 1 << true;
+        << 101 << true << none << QString() << QString() << false << 1 << true;
     QTest::newRow("101: a change under Modify, Esc, Esc, Esc")
-        << 101 << true << false << QString() << QString() << false << 2 << false;
+        << 101 << true << none << QString() << QString() << false << 2 << false;
+    QTest::newRow("101: a change under Modify, Esc, Esc held down")
+        << 101 << true << u"next"_s << QString() << QString() << false << 0 << true;
 }
 
 // The edition's Out Door desk with a name typed, Transactions opened by its letter and closed by
 // Esc: an Esc right after, with no other key or click between, is the menu's too (as the second
 // Esc that leaves a menu bar elsewhere) and reaches no window; the entry or the change stays, its
-// box keeps the keys and a letter is typed on after its text. The Esc after that, or one after a
-// letter typed or a click, is the desk's Cancel.
+// box keeps the keys and a letter is typed on after its text. Held down, it is held back with
+// its repeats until it is released. The Esc after that, or one after a letter typed or a click,
+// is the desk's Cancel.
 void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
 {
     QFETCH(int, edition);
     QFETCH(bool, modify);
-    QFETCH(bool, held);
+    QFETCH(QString, held);
     QFETCH(QString, between);
     QFETCH(QString, typed);
     QFETCH(bool, click);
@@ -2052,13 +2169,18 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
                    return QApplication::activePopupWidget() == main.menu(u"mnuTransactions"_s);
                })
         .press(u"Escape"_s, u"txtName"_s);
-    if (held)
+    if (held == u"menu's")
         flow.check(u"the Esc repeated as it is held"_s, [name] {
             for (int repeat = 0; repeat < 3; ++repeat) {
                 QTest::simulateEvent(name, false, Qt::Key_Escape, {}, QString(), true);
                 QTest::simulateEvent(name, true, Qt::Key_Escape, {}, QString(), true);
             }
             return name->hasFocus();
+        });
+    else if (!held.isEmpty())
+        flow.check(u"the next Esc held down: its press, its repeats, its release"_s, [&held] {
+            holdEscape(held == u"next");
+            return true;
         });
     if (!between.isEmpty())
         flow.press(between, u"txtName"_s);
@@ -2082,6 +2204,73 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoWindow()
                    [&] { return name->text().compare(before + u'k', Qt::CaseInsensitive) == 0; });
     else
         flow.check(u"the entry cancelled, the desk open"_s, [&] {
+            return desk && desk->mode() == kit::DocumentWindow::View && name->text().isEmpty();
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+void tst_keyboard::secondEscapeOutOfAMenuReachesNoShortcut_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("front"); // "map": the bed map by View > Beds, else a preview
+    QTest::newRow("101: the bed map") << 101 << u"map"_s;
+    QTest::newRow("10: the bed map") << 10 << u"map"_s;
+    QTest::newRow("101: a receipt's preview") << 101 << u"preview"_s;
+}
+
+// The Out Door desk with a new entry typed, a window whose Esc is a shortcut in front of it (the
+// bed map hides by it, a preview closes by it), View opened by its letter and closed by Esc: the
+// Esc right after reaches no window's shortcut either, and the window stays with the keys. The
+// next Esc is the window's own; the one after, in the desk, the desk's Cancel.
+void tst_keyboard::secondEscapeOutOfAMenuReachesNoShortcut()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, front);
+    support::Fixture fixture;
+    addOneBed(fixture.db());
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *map = mapHiddenToWork(main, edition);
+    QVERIFY(map);
+    QPointer<kit::DocumentWindow> desk =
+        qobject_cast<kit::DocumentWindow *>(main.open(core::edition(edition).outdoorDesk));
+    QVERIFY(desk);
+    QPointer<QLineEdit> name = desk->findChild<QLineEdit *>(u"txtName"_s);
+    desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
+    QPointer<QWidget> inFront;
+    support::KeyFlow flow;
+    flow.pressUntil(u"Tab"_s, u"txtName"_s).type(u"rani"_s, u"txtName"_s);
+    if (front == u"map")
+        flow.press(menuKey(main, u"mnuView"_s)).press(commandKey(main, u"mnuViewBeds"_s));
+    else
+        flow.check(u"a preview shown"_s, [&inFront] {
+            inFront = shownPreview();
+            return true;
+        });
+    const auto shownWithTheKeys = [&] {
+        QWidget *window = front == u"map" ? map : inFront.data();
+        return window && window->isVisible() && ui::isInside(QApplication::focusWidget(), window);
+    };
+    flow.waitUntil(u"the window in front with the keys"_s, shownWithTheKeys)
+        .press(menuKey(main, u"mnuView"_s))
+        .check(u"the menu open"_s,
+               [&main] { return QApplication::activePopupWidget() == main.menu(u"mnuView"_s); })
+        .press(u"Escape"_s)
+        .check(u"the keys back in the window in front"_s, shownWithTheKeys)
+        .press(u"Escape"_s)
+        .check(u"the window in front kept, with the keys"_s, shownWithTheKeys)
+        .press(u"Escape"_s)
+        .check(u"the window in front gone by its own Esc"_s, [&] { return !shownWithTheKeys(); })
+        .check(u"the desk with the keys, its entry kept"_s,
+               [&] {
+                   return desk && desk->mode() == kit::DocumentWindow::NewEntry
+                          && name->text().compare(u"rani"_s, Qt::CaseInsensitive) == 0
+                          && QApplication::focusWidget() == name;
+               })
+        .press(u"Escape"_s)
+        .check(u"the desk's own Esc, its Cancel"_s, [&] {
             return desk && desk->mode() == kit::DocumentWindow::View && name->text().isEmpty();
         });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));

@@ -35,7 +35,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -80,16 +80,6 @@ QColor colourOf(const QPushButton *button)
     return button->property("bedColour").value<QColor>();
 }
 
-double luminance(QRgb pixel)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel))
-           + 0.0722 * channel(qBlue(pixel));
-}
-
 // The contrast between the button's face and the drawing on it that stands out most (its
 // number), as the readability guidelines reckon it: 4.5 reads well.
 double numberContrast(QPushButton *button)
@@ -99,8 +89,8 @@ double numberContrast(QPushButton *button)
     double most = 1.0;
     for (int y = 2; y < image.height() - 2; ++y) {
         for (int x = 2; x < image.width() - 2; ++x) {
-            const double a = luminance(face) + 0.05;
-            const double b = luminance(image.pixel(x, y)) + 0.05;
+            const double a = support::luminance(face) + 0.05;
+            const double b = support::luminance(image.pixel(x, y)) + 0.05;
             most = std::max(most, std::max(a, b) / std::min(a, b));
         }
     }
@@ -160,23 +150,6 @@ bool keysMarkedOn(const QString &control)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && support::KeyFlow::nameOf(focus) == control && support::keysShownOn(focus);
-}
-
-// The pixels that stand apart from what they are in the other picture by the contrast the
-// guidelines ask of a focus mark (3 to 1): those a mark changes so that the eye sees it.
-int pixelsApart(const QImage &marked, const QImage &unmarked)
-{
-    if (marked.size() != unmarked.size())
-        return 0;
-    int apart = 0;
-    for (int y = 0; y < marked.height(); ++y) {
-        for (int x = 0; x < marked.width(); ++x) {
-            const double a = luminance(marked.pixel(x, y)) + 0.05;
-            const double b = luminance(unmarked.pixel(x, y)) + 0.05;
-            apart += std::max(a, b) / std::min(a, b) >= 3.0;
-        }
-    }
-    return apart;
 }
 
 // The current row of the room list as drawn.
@@ -505,7 +478,7 @@ void tst_bed_maps::controlWithTheKeysShowsItsMark()
     };
     const auto markWasSeen = [&marked, bed](const QString &name) {
         return [&marked, bed, name] {
-            return pixelsApart(marked, bed(name)->grab().toImage()) >= bed(name)->height();
+            return support::pixelsApart(marked, bed(name)->grab().toImage()) >= bed(name)->height();
         };
     };
     support::KeyFlow flow;
@@ -522,11 +495,12 @@ void tst_bed_maps::controlWithTheKeysShowsItsMark()
             .press(u"Up"_s, u"msgItem"_s)
             .check(u"the heading is no room to go to"_s,
                    [list, &marked] {
-                       return list->Row() == 1 && pixelsApart(marked, currentRoomRow(list)) == 0;
+                       return list->Row() == 1
+                              && support::pixelsApart(marked, currentRoomRow(list)) == 0;
                    })
             .press(u"Tab"_s, occupied)
             .check(u"the room showed its mark"_s, [list, &marked] {
-                return pixelsApart(marked, currentRoomRow(list))
+                return support::pixelsApart(marked, currentRoomRow(list))
                        >= list->cellGeometry(1, 1).width();
             });
     }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QList>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class QDialog;
+class QImage;
 class QLineEdit;
 
 // Reaching a form's controls and its modal dialogs from a test.
@@ -43,6 +45,12 @@ void whenPickListShows(std::function<void(QDialog *)> script);
 // Whether a box plainly cannot be typed into: it takes no typing, Tab passes it by and it is
 // drawn on the window's background rather than a box's.
 bool looksReadOnly(const QLineEdit *box);
+
+// The relative luminance of a pixel, as the readability guidelines reckon contrasts with it.
+double luminance(QRgb pixel);
+// The pixels that stand apart from what they are in the other picture by the contrast the
+// guidelines ask of a focus mark (3 to 1): those a mark changes so that the eye sees it.
+int pixelsApart(const QImage &marked, const QImage &unmarked);
 
 // With HOSPITAL_SCREENSHOTS set, a picture of the window (or a copy of a printed file) in that
 // folder, for the documentation.

@@ -12,7 +12,10 @@ namespace platform::ui {
 
 // The Esc right after the one that closed a menu, held back. The program's keys and clicks are
 // watched from that Esc to the next key or click only, and nothing else is held back; no timer:
-// the next key decides, however long after it comes. An Esc held down repeats as the same Esc.
+// the next key decides, however long after it comes. The Esc is held back whole: asked as a
+// shortcut first, it is taken as a key, so that no window's Esc shortcut runs (a bed map would
+// hide) and its press comes here; held down, its repeats are held back with it until it is let
+// go. The Esc that closed the menu, held down, repeats as the same Esc.
 class MenuEscape::NextEscape final : public QObject
 {
 public:
@@ -21,6 +24,9 @@ public:
     void arm(QWidget *window)
     {
         m_window = window;
+        m_down = false;
+        m_letGo = false;
+        m_releasedAt = 0;
         if (!m_armed)
             qApp->installEventFilter(this);
         m_armed = true;
@@ -30,19 +36,11 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::ShortcutOverride: // asked before the press: a shortcut would take the Esc
-        case QEvent::KeyPress: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            // Only in the window the menu closed over, with no menu open again.
-            if (key->key() != Qt::Key_Escape || QApplication::activePopupWidget()
-                || QApplication::activeWindow() != m_window) {
-                disarm();
-                return false;
-            }
-            if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
-                disarm();
-            return true;
-        }
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return pressed(static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease:
+            return released(static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::NonClientAreaMouseButtonPress:
@@ -55,6 +53,49 @@ protected:
     }
 
 private:
+    // A repeat of the Esc held down. A key held down repeats as a release and a press at one
+    // time; on X11 Qt tells them as a repeat only when the press has come in by the time it reads
+    // the release (not always, on a loaded machine), and the time shows the rest.
+    bool repeats(const QKeyEvent *key) const
+    {
+        return key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == m_releasedAt);
+    }
+
+    bool pressed(QKeyEvent *key)
+    {
+        // Only in the window the menu closed over, with no menu open again; once the held-back
+        // Esc is let go, the next one is the window's.
+        if (key->key() != Qt::Key_Escape || QApplication::activePopupWidget()
+            || QApplication::activeWindow() != m_window || (m_letGo && !repeats(key))) {
+            disarm();
+            return false;
+        }
+        if (key->type() == QEvent::ShortcutOverride) {
+            key->accept(); // a key for the focus, not a shortcut: its press comes next
+            return true;
+        }
+        if (m_letGo || !repeats(key)) { // its first press, or a repeat after a release not told
+            m_down = true;
+            m_letGo = false;
+        }
+        return true;
+    }
+
+    // The release of another key, or of the Esc that closed the menu, decides nothing.
+    bool released(const QKeyEvent *key)
+    {
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        m_releasedAt = key->timestamp();
+        if (!m_down)
+            return false;
+        if (!key->isAutoRepeat()) {
+            m_down = false;
+            m_letGo = true;
+        }
+        return true;
+    }
+
     void disarm()
     {
         qApp->removeEventFilter(this);
@@ -63,6 +104,9 @@ private:
 
     QPointer<QWidget> m_window;
     bool m_armed = false;
+    bool m_down = false;  // the held-back Esc is down: its repeats and release are held back too
+    bool m_letGo = false; // it was let go, unless a repeat's press at the same time follows
+    quint64 m_releasedAt = 0; // the time of the last release of Esc
 };
 
 MenuEscape::MenuEscape(QMenuBar *bar)

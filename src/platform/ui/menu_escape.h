@@ -2,16 +2,19 @@
 
 #include <QObject>
 
+class QAction;
+class QEvent;
 class QMenuBar;
 
 namespace platform::ui {
 
 // One Esc that closes a menu of the menu bar gives the keys back to the control that had them
 // before the menu opened, which shows them. Left to itself the menu bar keeps the keys after
-// such an Esc, with no title marked for the eye, until a second Esc: the window's letters would
-// open the menu bar's menus and typing would go nowhere. A clerk used to that second Esc still
-// presses it, so the Esc that comes next, with no other key or click between, is the menu's too
-// and reaches no window (a desk's Esc would cancel its entry); the one after is the window's.
+// such an Esc until a second Esc: the window's letters would open the menu bar's menus and typing
+// would go nowhere. A clerk used to that second Esc still presses it, so the Esc that comes next,
+// with no other key or click between, is the menu's too and reaches no window, nor a window's Esc
+// shortcut (a desk's Esc would cancel its entry, a bed map's hide it), held down or not; the one
+// after is the window's.
 // Esc in a submenu still closes the submenu alone; Alt alone or F10 still leaves the keys on the
 // menu bar until Esc.
 class MenuEscape final : public QObject
