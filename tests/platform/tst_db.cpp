@@ -633,18 +633,22 @@ void tst_db::distinctTextsComeInTheColumnsOrder_data()
     QTest::addColumn<QVariantList>("texts");
     QTest::addColumn<QByteArrayList>("bytes");
     QTest::addColumn<bool>("withEmpty");
-    QTest::newRow("none") << QVariantList{} << QByteArrayList{} << true;
+    QTest::addColumn<QString>("encoding"); // of a SQLite file made in it; none: the fixture's
+    QTest::newRow("none") << QVariantList{} << QByteArrayList{} << true << QString();
     QTest::newRow("only the empty text, left out")
-        << QVariantList{u""_s, u""_s} << QByteArrayList{} << false;
-    QTest::newRow("only Nulls") << QVariantList{QVariant(), QVariant()} << QByteArrayList{} << true;
+        << QVariantList{u""_s, u""_s} << QByteArrayList{} << false << QString();
+    QTest::newRow("only Nulls") << QVariantList{QVariant(), QVariant()} << QByteArrayList{} << true
+                                << QString();
     const QVariantList many{u"b"_s,      u"a"_s,       u""_s,        u"B"_s,       u"a"_s,
                             u"a b"_s,    u"Ä"_s,       u"b"_s,       QVariant(),   u"a "_s,
                             u"a  "_s,    u"MG ROAD"_s, u"mg road"_s, u"Mg Road"_s, u"MG ROAD "_s,
                             u"zürich"_s, u"ZÜRICH"_s,  u"ΟΔΟΣ"_s,    u"οδος"_s,    u"straße"_s,
                             u"𐐀"_s,      u"𐐨"_s,       u"1"_s,       u"10"_s,      u"2"_s};
+    const QVariantList numbers{7, 2.5, 10}; // bound into the text column, which keeps them as texts
     // Texts SQLite gives back as other texts: the noncharacters, which come back as U+FFFD
     // (stored too), as do the bytes of lines an old import kept in an 8-bit encoding and other
-    // bytes that are not UTF-8 (stored so on SQLite alone: the server takes UTF-8 only).
+    // bytes that are not UTF-8, and texts holding NUL (stored so on SQLite alone: the server
+    // takes UTF-8 without NUL only).
     const QVariantList odd{u"\uFFFF"_s,
                            u"MG ROAD\uFFFF"_s,
                            u"\uFFFE\uFFFF"_s,
@@ -660,26 +664,59 @@ void tst_db::distinctTextsComeInTheColumnsOrder_data()
                                "MG ROAD\xC3",
                                "\xED\xA0\x80",
                                "\xC0\x80",
-                               "\xF4\x90\x80\x80"};
-    QTest::newRow("with the empty text") << many + odd << bytes << true;
-    QTest::newRow("without it") << many + odd << bytes << false;
+                               "\xF4\x90\x80\x80",
+                               QByteArray("MG\0ROAD", 7),
+                               QByteArray("MG ROAD\0", 8)};
+    const QVariantList lines = many + numbers + odd;
+    QTest::newRow("with the empty text") << lines << bytes << true << QString();
+    QTest::newRow("without it") << lines << bytes << false << QString();
+    // A file made elsewhere in UTF-16 keeps its texts so, and SQLite reads a blob bound to a
+    // statement as UTF-8 whatever the file's encoding.
+    if (!support::Fixture::postgres()) {
+        QTest::newRow("UTF-16le, with the empty text") << lines << bytes << true << u"UTF-16le"_s;
+        QTest::newRow("UTF-16le, without it") << lines << bytes << false << u"UTF-16le"_s;
+        QTest::newRow("UTF-16be") << lines << bytes << true << u"UTF-16be"_s;
+    }
 }
 
 // The distinct texts of a column, read by walking its index, by reading it whole in its order,
 // or by walking so far and reading the rest, are those DISTINCT reads, in the order ORDER BY
 // gives them: walked every number of steps, so that each text is once the last one walked, and
-// as many steps as the table's rows and the planner's statistics choose.
+// as many steps as the table's rows and the planner's statistics choose; on SQLite in a file of
+// the fixture's encoding and in files made in UTF-16.
 void tst_db::distinctTextsComeInTheColumnsOrder()
 {
     QFETCH(QVariantList, texts);
     QFETCH(QByteArrayList, bytes);
     QFETCH(bool, withEmpty);
+    QFETCH(QString, encoding);
     support::Fixture fixture;
-    const auto conn = fixture.db();
+    const QString encoded = u"encoded"_s;
+    const auto closeEncoded = qScopeGuard([&] {
+        if (!encoding.isEmpty())
+            db::close(encoded);
+    });
+    QSqlDatabase conn = fixture.db();
+    if (!encoding.isEmpty()) {
+        // The encoding is the file's once its first table is made; the program then opens it.
+        db::Config config = fixture.config();
+        config.sqlitePath = QDir(fixture.folder()).filePath(u"encoded.db"_s);
+        {
+            auto made = QSqlDatabase::addDatabase(u"QSQLITE"_s, encoded);
+            made.setDatabaseName(config.sqlitePath);
+            QVERIFY(made.open());
+            db::run(made, u"PRAGMA encoding = '"_s + encoding + u'\'');
+            db::run(made, u"CREATE TABLE TestLines (B TEXT)"_s);
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(encoded);
+        conn = db::open(config, encoded);
+        QCOMPARE(db::scalar(conn, u"PRAGMA encoding"_s)->toString(), encoding);
+    }
     const bool postgres = db::isPostgres(conn);
     // A table of its own, whose column takes Nulls; on PostgreSQL with an inheritance child that
     // holds every other row, so that the statistics are kept of the table alone and of the two.
-    db::run(conn, u"CREATE TABLE TestLines (B TEXT)"_s);
+    db::run(conn, u"CREATE TABLE IF NOT EXISTS TestLines (B TEXT)"_s);
     db::run(conn, u"CREATE INDEX ix_testlines_b ON TestLines (B)"_s);
     QStringList tables{u"TestLines"_s};
     if (postgres) {

@@ -720,7 +720,10 @@ QStringList distinctTexts(const QSqlDatabase &db,
     // bytes are not UTF-8, or that holds a noncharacter, back as another text (U+FFFD in their
     // place) that sorts elsewhere, so there the walk hands its last text as the bytes stored (but
     // the empty text, which has none and comes back as it is), and the rest reads that text again
-    // with those after it. The server's texts come back as they are stored.
+    // with those after it. SQLite reads a blob bound to a statement as UTF-8 whatever the file's
+    // encoding, but a blob written in the statement in the file's own (a file made in UTF-16
+    // holds its texts so): the bytes go back written in the statement, the hex digits of the
+    // database's own bytes, never a typed value. The server's texts come back as they are stored.
     const bool postgres = isPostgres(db);
     QVariant last;
     if (steps > 0) {
@@ -747,9 +750,13 @@ QStringList distinctTexts(const QSqlDatabase &db,
     // The texts from the last one walked on, in one read of the index in its order.
     const QString select = u"SELECT DISTINCT "_s + name + from;
     const QString order = u" ORDER BY "_s + name;
-    const QString since = postgres ? u" >= ?"_s : u" >= CAST(? AS TEXT)"_s;
-    auto rest =
-        last.isValid() ? run(db, select + since + order, {last}) : run(db, select + first + order);
+    const bool bytes = last.typeId() == QMetaType::QByteArray;
+    const QString since =
+        bytes ? u" >= CAST(X'"_s + QString::fromLatin1(last.toByteArray().toHex()) + u"' AS TEXT)"_s
+              : u" >= ?"_s;
+    auto rest = !last.isValid() ? run(db, select + first + order)
+                : bytes         ? run(db, select + since + order)
+                                : run(db, select + since + order, {last});
     while (rest.next())
         texts << rest.value(0).toString();
     return texts;
