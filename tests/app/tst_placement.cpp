@@ -8,10 +8,13 @@
 #include <support/registry.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -21,17 +24,85 @@ namespace {
 // How long a program of the virtual screen is given to start.
 constexpr int startMilliseconds = 30000;
 
-// A virtual screen of 1366 x 768 pixels with a window manager that draws a title bar and a
+// How a program of the virtual screen stands: running, or how it ended.
+QString runState(const QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning)
+        return u"running"_s;
+    return (process.exitStatus() == QProcess::CrashExit ? u"crashed, exit code %1"_s
+                                                        : u"ended, exit code %1"_s)
+        .arg(process.exitCode());
+}
+
+// What a program of the virtual screen wrote to a file of its output.
+QString written(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                          : QString();
+}
+
+// Whether a window manager marks the screen of the display as its own, which it does once it
+// frames the windows mapped; told: what the look answered.
+bool screenIsManaged(const QString &display, QString &told)
+{
+    QProcess look;
+    look.start(u"xprop"_s, {u"-display"_s, display, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+    const bool finished = look.waitForFinished(startMilliseconds);
+    const QByteArray output = look.readAllStandardOutput();
+    told = u"xprop %1, output [%2], errors [%3]"_s.arg(
+        finished ? runState(look) : u"not finished: "_s + look.errorString(),
+        QString::fromLocal8Bit(output).trimmed(),
+        QString::fromLocal8Bit(look.readAllStandardError()).trimmed());
+    return finished && look.exitCode() == 0 && output.contains("window id");
+}
+
+// One virtual screen of 1366 x 768 pixels with a window manager that draws a title bar and a
 // border around every window (Xvfb and openbox, which scripts/deps installs), for as long as it
-// lives. Its display is empty, and failure says why, when either did not start.
-class FramedScreen
+// lives. Its display is empty, and failure says why, when either did not start or the window
+// manager did not take the screen. What both write goes to files in the folder, named by the
+// start's number: a pipe that nobody reads while the test waits for the framed program would
+// stop the writer once it is full.
+class VirtualScreen
 {
 public:
-    explicit FramedScreen(const QString &folder)
+    VirtualScreen(const QString &folder, int start)
+        : m_folder(folder)
+        , m_start(QString::number(start))
     {
+        if (startServer())
+            startManager();
+    }
+
+    ~VirtualScreen()
+    {
+        for (QProcess *started : {&m_manager, &m_server}) {
+            started->terminate();
+            if (!started->waitForFinished(startMilliseconds))
+                started->kill();
+            started->waitForFinished(startMilliseconds);
+        }
+    }
+
+    QString display;
+    QString failure;
+
+private:
+    QString logFile(const QString &name) const
+    {
+        return m_folder.filePath(name + u'-' + m_start + u".log"_s);
+    }
+
+    bool startServer()
+    {
+        m_server.setStandardErrorFile(logFile(u"xvfb-errors"_s));
+        // Without -noreset the server resets whenever its last client leaves, and closes then
+        // the connections still being set up: the window manager, slowed by a loaded machine
+        // between its connect and its set-up, is cut off if a look at the screen ends then.
         m_server.start(u"Xvfb"_s,
                        {u"-displayfd"_s,
                         u"1"_s,
+                        u"-noreset"_s,
                         u"-screen"_s,
                         u"0"_s,
                         u"1366x768x24"_s,
@@ -39,58 +110,87 @@ public:
                         u"tcp"_s});
         if (!m_server.waitForStarted(startMilliseconds)) {
             failure = u"Xvfb did not start (scripts/deps installs it): "_s + m_server.errorString();
-            return;
+            return false;
         }
         // The server writes the number of the display it took once it takes connections.
-        if (!QTest::qWaitFor([this] { return m_server.canReadLine(); }, startMilliseconds)) {
-            failure = u"Xvfb named no display: "_s
-                      + QString::fromLocal8Bit(m_server.readAllStandardError());
-            return;
+        const bool named = QTest::qWaitFor(
+            [this] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
+            startMilliseconds);
+        if (!named || !m_server.canReadLine()) {
+            failure = u"Xvfb named no display (%1), its errors [%2]"_s.arg(
+                runState(m_server), written(logFile(u"xvfb-errors"_s)));
+            return false;
         }
-        const QString display = u":"_s + QString::fromLatin1(m_server.readLine().trimmed());
+        display = u":"_s + QString::fromLatin1(m_server.readLine().trimmed());
+        return true;
+    }
+
+    void startManager()
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DISPLAY"_s, display);
-        environment.insert(u"XDG_CONFIG_HOME"_s, QDir(folder).filePath(u"wm-config"_s));
-        environment.insert(u"XDG_CACHE_HOME"_s, QDir(folder).filePath(u"wm-cache"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, m_folder.filePath(u"wm-config"_s));
+        environment.insert(u"XDG_CACHE_HOME"_s, m_folder.filePath(u"wm-cache"_s));
         m_manager.setProcessEnvironment(environment);
+        m_manager.setStandardOutputFile(logFile(u"openbox-output"_s));
+        m_manager.setStandardErrorFile(logFile(u"openbox-errors"_s));
         m_manager.start(u"openbox"_s, {u"--sm-disable"_s});
         if (!m_manager.waitForStarted(startMilliseconds)) {
             failure =
                 u"openbox did not start (scripts/deps installs it): "_s + m_manager.errorString();
+            display.clear();
             return;
         }
-        // The window manager marks the screen as its own once it frames the windows mapped.
-        const auto managed = [&display] {
-            QProcess look;
-            look.start(u"xprop"_s,
-                       {u"-display"_s, display, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
-            return look.waitForFinished(startMilliseconds)
-                   && look.readAllStandardOutput().contains("window id");
+        QString looked;
+        bool managed = false;
+        const auto managedOrEnded = [&] {
+            managed = screenIsManaged(display, looked);
+            return managed || m_manager.state() == QProcess::NotRunning;
         };
-        if (!QTest::qWaitFor(managed, startMilliseconds)) {
-            failure = u"openbox did not take the screen: "_s
-                      + QString::fromLocal8Bit(m_manager.readAllStandardError());
+        if (QTest::qWaitFor(managedOrEnded, startMilliseconds) && managed)
             return;
-        }
-        m_display = display;
+        failure = u"openbox did not take the screen of display %1 (openbox %2, its output [%3], "
+                  "its errors [%4]; the last look: %5; Xvfb %6, its errors [%7])"_s.arg(
+                      display,
+                      runState(m_manager),
+                      written(logFile(u"openbox-output"_s)),
+                      written(logFile(u"openbox-errors"_s)),
+                      looked,
+                      runState(m_server),
+                      written(logFile(u"xvfb-errors"_s)));
+        display.clear();
     }
 
-    ~FramedScreen()
-    {
-        for (QProcess *started : {&m_manager, &m_server}) {
-            started->terminate();
-            started->waitForFinished(startMilliseconds);
-        }
-    }
-
-    QString display() const { return m_display; }
-
-    QString failure;
-
-private:
+    const QDir m_folder;
+    const QString m_start;
     QProcess m_server;
     QProcess m_manager;
-    QString m_display;
+};
+
+// A virtual screen whose window manager took it. One that did not is started again, once, on a
+// new display (the first still holds its own while the second starts), and the test's output
+// says why; the display is empty, and failure says why, when neither took its screen.
+class FramedScreen
+{
+public:
+    explicit FramedScreen(const QString &folder)
+        : m_screen(std::make_unique<VirtualScreen>(folder, 1))
+    {
+        if (!m_screen->display.isEmpty())
+            return;
+        qWarning("The virtual screen is started again on a new display: %s",
+                 qPrintable(m_screen->failure));
+        auto again = std::make_unique<VirtualScreen>(folder, 2);
+        if (again->display.isEmpty())
+            again->failure = m_screen->failure + u"; started again: "_s + again->failure;
+        m_screen = std::move(again);
+    }
+
+    QString display() const { return m_screen->display; }
+    QString failure() const { return m_screen->failure; }
+
+private:
+    std::unique_ptr<VirtualScreen> m_screen;
 };
 
 // A rectangle the framed program printed on its line "name x y width height".
@@ -244,7 +344,7 @@ void tst_placement::mainWindowIsFramedOnTheScreen()
     const QString section = u"Settings"_s;
 
     FramedScreen screen(fixture.folder());
-    QVERIFY2(!screen.display().isEmpty(), qPrintable(screen.failure));
+    QVERIFY2(!screen.display().isEmpty(), qPrintable(screen.failure()));
     QVERIFY(!settings::get(program, section, u"MainWidth"_s).isValid()); // a first run
     const std::pair<QString, QRect> starts[] = {
         {u"the first start"_s, QRect()},
