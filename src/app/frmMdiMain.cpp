@@ -22,6 +22,7 @@
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/focus_mark.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/keys_back.h>
 #include <platform/ui/menu_escape.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -202,6 +203,7 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     new ui::ChildMnemonics(m_mdi);
     new ui::TitlesInView(this);
     new ui::FocusMarks(this);
+    new ui::KeysKept(this);
     connectWindowKeys();
     core::setWindowHost(this);
 }

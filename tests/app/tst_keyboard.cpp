@@ -124,6 +124,10 @@ private slots:
     void secondEscapeOutOfAMenuReachesNoShortcut();
     void questionAnsweredNoGivesTheKeysBackWhereTheyWere_data();
     void questionAnsweredNoGivesTheKeysBackWhereTheyWere();
+    void boxKeepsItsCaretThroughTheMenuBar_data();
+    void boxKeepsItsCaretThroughTheMenuBar();
+    void windowActiveAgainHasItsKeysAsItLeftThem_data();
+    void windowActiveAgainHasItsKeysAsItLeftThem();
 };
 
 namespace {
@@ -287,6 +291,43 @@ void holdEscape(bool told)
     }
     time += 30;
     send(QEvent::KeyRelease, false);
+}
+
+// The keys to a window's box: its menu command by the menu's letter and its own, then `keys`
+// (none: the keys it opens with), then Tab on until the box when `tabOn`. The window opened is
+// kept in `window`.
+void reachTheBox(support::KeyFlow &flow,
+                 app::frmMdiMain &main,
+                 const QString &command,
+                 const QString &keys,
+                 bool tabOn,
+                 const QString &box,
+                 QPointer<QWidget> &window)
+{
+    flow.press(menuKey(main, app::findEntry(command)->parent))
+        .press(commandKey(main, command))
+        .check(u"the window opened"_s, [&main, &window] {
+            const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+            window = active ? active->widget() : nullptr;
+            return window;
+        });
+    if (!keys.isEmpty())
+        flow.press(keys, tabOn ? QString() : box);
+    if (tabOn)
+        flow.pressUntil(u"Tab"_s, box);
+}
+
+// The text of the box that has the keys.
+QString typedInTheBox()
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    return edit ? edit->text() : QString();
+}
+
+// Where the keys are and what their box holds, as a failure tells it.
+QString keysAndTyping()
+{
+    return u"; the keys on %1, holding \"%2\""_s.arg(support::KeyFlow::focused(), typedInTheBox());
 }
 
 // The start of an edition whose bed map was in view when the program last ended: the map
@@ -2396,6 +2437,251 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
     const bool ran = flow.run();
     ui::setMessages(&fixture.messages());
     QVERIFY2(ran, qPrintable(flow.failure()));
+}
+
+void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");  // the menu command that opens the window
+    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
+    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");    // typed into it (the stored text is already there)
+    QTest::addColumn<QString>("moves");    // then keys that move the caret or select
+    QTest::addColumn<QString>("inserted"); // then typed there
+    QTest::addColumn<QString>("menu");     // a menu of the bar opened by its letter, or F10, Alt
+    QTest::addColumn<QString>("kept");     // the box's text once "+" is typed after the Esc
+    const QString doctor = u"mnuMasterDoctor"_s;
+    const QString qualification = u"txtFields(21)"_s;
+    const QString caret = u"Home, Right, Right"_s;
+    const QString twoSelected = u"Home, Shift+Right, Shift+Right"_s;
+    for (const QString &menu : {u"mnuTransactions"_s,
+                                u"mnuWindowsReport"_s,
+                                u"mnuWindow"_s,
+                                u"mnuView"_s,
+                                u"F10"_s,
+                                u"Alt"_s}) {
+        QTest::addRow("1: doctor under Modify, %s", qPrintable(menu))
+            << 1 << doctor << u"Alt+M"_s << true << qualification << QString() << caret << u"-"_s
+            << menu << u"MB-+BS"_s;
+    }
+    for (const QString &menu : {u"mnuTransactions"_s, u"Alt"_s}) {
+        QTest::addRow("1: income/expense under Add, %s", qPrintable(menu))
+            << 1 << u"mnuMasterIncomeExpense"_s << u"Alt+A"_s << false << u"txtFields(1)"_s
+            << u"LAUNDRY"_s << caret << u"-"_s << menu << u"LA-+UNDRY"_s;
+    }
+    QTest::newRow("1: doctor under Modify, two letters selected, Alt")
+        << 1 << doctor << u"Alt+M"_s << true << qualification << QString() << twoSelected
+        << QString() << u"Alt"_s << u"+BS"_s;
+    QTest::newRow("101: out door desk, two letters selected, F10")
+        << 101 << u"mnuTransactionsOutDoor"_s << u"Tab"_s << true << u"txtName"_s << u"TEST"_s
+        << twoSelected << QString() << u"F10"_s << u"+ST"_s;
+}
+
+// A box of a window, a master's as a desk's, keeps its caret and its selection while the menu
+// bar has the keys, one of its menus opened by its letter or the bar by F10 or Alt alone: the Esc
+// that gives them back gives them to the box as it was, and the next letter goes in there.
+void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, command);
+    QFETCH(QString, toTheBox);
+    QFETCH(bool, tabOn);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, moves);
+    QFETCH(QString, inserted);
+    QFETCH(QString, menu);
+    QFETCH(QString, kept);
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
+            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> window;
+    support::KeyFlow flow;
+    reachTheBox(flow, main, command, toTheBox, tabOn, box, window);
+    if (!typed.isEmpty())
+        flow.type(typed, box);
+    flow.press(moves, box);
+    if (!inserted.isEmpty())
+        flow.type(inserted, box);
+    if (menu.startsWith(u"mnu"_s))
+        flow.press(menuKey(main, menu)).check(u"the menu open"_s, [&main, &menu] {
+            return QApplication::activePopupWidget() == main.menu(menu);
+        });
+    else
+        flow.press(menu).check(u"the menu bar with the keys"_s,
+                               [&main] { return main.menuBar()->hasFocus(); });
+    flow.press(u"Escape"_s, box)
+        .check(u"the keys back in the box, marked"_s, [&window] { return keysShownIn(window); })
+        .type(u"+"_s, box)
+        .check(u"the letter where the caret stood"_s, [kept] { return typedInTheBox() == kept; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure() + keysAndTyping()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");  // the menu command that opens the window
+    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
+    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // typed into it (the stored text is already there)
+    QTest::addColumn<QString>("moves"); // then keys
+    QTest::addColumn<QString>("over");  // the command of a window opened over it by the menu
+                                        // bar, else another program's window takes the keys
+    QTest::addColumn<QString>("close"); // the keys that close the window over it
+    QTest::addColumn<QString>("kept");  // the box's text once "Z" is typed back in the window
+    struct Box
+    {
+        const char *name;
+        int edition;
+        QString command;
+        QString toTheBox;
+        bool tabOn;
+        QString box;
+        QString typed;
+        QString moves;
+        QString kept;
+    };
+    const Box doctor{"doctor under Modify",
+                     1,
+                     u"mnuMasterDoctor"_s,
+                     u"Alt+M"_s,
+                     true,
+                     u"txtFields(21)"_s,
+                     QString(),
+                     u"Home, Right"_s,
+                     u"MZBBS"_s};
+    const Box selected{"doctor under Modify, two letters selected",
+                       1,
+                       u"mnuMasterDoctor"_s,
+                       u"Alt+M"_s,
+                       true,
+                       u"txtFields(21)"_s,
+                       QString(),
+                       u"Home, Shift+Right, Shift+Right"_s,
+                       u"ZBS"_s};
+    const Box head{"income/expense under Add",
+                   1,
+                   u"mnuMasterIncomeExpense"_s,
+                   u"Alt+A"_s,
+                   false,
+                   u"txtFields(1)"_s,
+                   u"RENT"_s,
+                   u"Left"_s,
+                   u"RENZT"_s};
+    const Box desk{"out door desk",
+                   1,
+                   u"mnuTransactionsOutDoor"_s,
+                   u"Tab"_s,
+                   true,
+                   u"txtName"_s,
+                   u"BACK"_s,
+                   u"Left"_s,
+                   u"BACZK"_s};
+    const Box deskSelected{"out door desk, two letters selected",
+                           101,
+                           u"mnuTransactionsOutDoor"_s,
+                           u"Tab"_s,
+                           true,
+                           u"txtName"_s,
+                           u"BACK"_s,
+                           u"Home, Shift+Right, Shift+Right"_s,
+                           u"ZCK"_s};
+    const auto add = [](const Box &box, const QString &over, const QString &close) {
+        QTest::addRow("%d: %s, %s",
+                      box.edition,
+                      box.name,
+                      over.isEmpty() ? "another program" : qPrintable(over))
+            << box.edition << box.command << box.toTheBox << box.tabOn << box.box << box.typed
+            << box.moves << over << close << box.kept;
+    };
+    for (const Box &box : {doctor, selected, head, desk, deskSelected})
+        add(box, QString(), QString());
+    add(doctor, u"mnuTransactionsOutDoor"_s, u"Escape"_s);
+    add(head, u"mnuTransactionsOutDoor"_s, u"Escape"_s);
+    add(desk, u"mnuMasterDoctor"_s, u"Ctrl+F4"_s);
+    add(deskSelected, u"mnuMasterDoctor"_s, u"Ctrl+F4"_s);
+}
+
+// A window whose keys went elsewhere has them back as it left them once it is the active window
+// again: another program's window took the activation and left it, or a window opened over it
+// (by the menu bar) was closed. The control that had them has them, showing their mark, the caret
+// and the selection as they were, so that a letter typed goes in there among the typing; the
+// whole text is not selected afresh, as Tab or a click would.
+void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, command);
+    QFETCH(QString, toTheBox);
+    QFETCH(bool, tabOn);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, moves);
+    QFETCH(QString, over);
+    QFETCH(QString, close);
+    QFETCH(QString, kept);
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
+            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> window;
+    QWidget otherProgram;
+    otherProgram.setObjectName(u"otherProgram"_s);
+    otherProgram.resize(200, 100);
+    support::KeyFlow flow;
+    reachTheBox(flow, main, command, toTheBox, tabOn, box, window);
+    if (!typed.isEmpty())
+        flow.type(typed, box);
+    flow.press(moves, box);
+    if (over.isEmpty()) {
+        flow.check(u"another program's window shown"_s,
+                   [&otherProgram] {
+                       otherProgram.show();
+                       otherProgram.activateWindow();
+                       return true;
+                   })
+            .waitUntil(u"the other program active"_s,
+                       [&otherProgram] { return QApplication::activeWindow() == &otherProgram; })
+            .check(u"the program's window activated again"_s,
+                   [&main] {
+                       main.activateWindow();
+                       return true;
+                   })
+            .waitUntil(u"the program active again"_s,
+                       [&main] { return QApplication::activeWindow() == &main; });
+    } else {
+        const auto letter = [](const QString &caption) {
+            return QKeySequence(QKeySequence::mnemonic(caption)[0].key()).toString();
+        };
+        const app::MenuEntry *entry = app::findEntry(over);
+        flow.press(u"F10"_s)
+            .press(letter(main.menu(entry->parent)->title()))
+            .press(commandKey(main, over))
+            .check(u"the window over it"_s,
+                   [&main, &window] {
+                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                       return window && active && active->widget() != window;
+                   })
+            .press(close);
+    }
+    flow.check(u"the keys back in the box, marked"_s,
+               [&main, &window, &box] {
+                   return window && main.mdiArea()->activeSubWindow() == frameOf(window)
+                          && support::KeyFlow::focused() == box && keysShownIn(window);
+               })
+        .type(u"Z"_s, box)
+        .check(u"the letter where the caret stood"_s, [kept] { return typedInTheBox() == kept; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure() + keysAndTyping()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 HOSPITAL_TEST(tst_keyboard)

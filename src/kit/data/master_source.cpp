@@ -6,9 +6,12 @@
 #include <platform/db/error.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/messages.h>
 
 #include <QDataWidgetMapper>
+#include <QFocusEvent>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -32,6 +35,27 @@ NavigationError notUpdatable()
     return NavigationError(3251, u"Current Recordset does not support updating."_s);
 }
 
+// The link's hold on its bound controls, as an item view holds its editors, but for the keys
+// that leave the window (for a menu, another window, another child window): the control is not
+// left, so its text is not written to the row and put back (which would move its caret to the
+// end and drop its selection), nor are the keys handed to the frame around it as the window stops
+// being the active one. A save or a move submits the controls first.
+class BoundControls final : public QItemDelegate
+{
+public:
+    using QItemDelegate::QItemDelegate;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType()
+            && ui::keysLeaveTheWindow(static_cast<QWidget *>(watched),
+                                      static_cast<QFocusEvent *>(event)))
+            return false;
+        return QItemDelegate::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 MasterSource::MasterSource(QObject *parent)
@@ -39,6 +63,7 @@ MasterSource::MasterSource(QObject *parent)
     , m_model(new MasterRowsModel(this))
     , m_mapper(new QDataWidgetMapper(this))
 {
+    m_mapper->setItemDelegate(new BoundControls(m_mapper));
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 }

@@ -1,11 +1,15 @@
 #include "keys_back.h"
 
 #include "focus_mark.h"
+#include "focus_moves.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -48,25 +52,77 @@ bool comesBack(Qt::FocusReason reason)
     }
 }
 
-// The mark of a control whose keys are away in a box of its window: its next focus-in tells
-// whether they came back (comesBack). The mark goes with that focus-in, once every filter of the
-// control has seen it.
+using Typing = KeysBack::Typing;
+
+Typing typingOf(const QLineEdit *box)
+{
+    return {
+        box->text(), box->cursorPosition(), box->selectionStart(), int(box->selectedText().size())};
+}
+
+// The box's caret and selection as they were; the caret at the end of the selection it stood at.
+void putBack(QLineEdit *box, const Typing &typing)
+{
+    if (typing.selectionStart < 0)
+        box->setCursorPosition(typing.caret);
+    else if (typing.caret == typing.selectionStart)
+        box->setSelection(typing.selectionStart + typing.selectionLength, -typing.selectionLength);
+    else
+        box->setSelection(typing.selectionStart, typing.selectionLength);
+}
+
+// The mark of a control whose keys are away from its window (a box it showed, a menu, another
+// window): its next focus-in tells whether they came back (comesBack), and brings back the
+// selection the box dropped as they left. The mark goes with that focus-in, once every filter of
+// the control has seen it.
 class KeysAway final : public QObject
 {
 public:
     explicit KeysAway(QWidget *control)
         : QObject(control)
+        , m_control(control)
     {
         setObjectName(name());
         control->installEventFilter(this);
+        marks().append(this);
     }
+
+    ~KeysAway() override { marks().removeAll(this); }
 
     static QString name() { return u"keysAway"_s; }
 
+    // The control's marks: one its focus-in has not come to yet, and those it is passing.
+    static QList<KeysAway *> allOf(const QWidget *control)
+    {
+        return control ? control->findChildren<KeysAway *>(name(), Qt::FindDirectChildrenOnly)
+                       : QList<KeysAway *>();
+    }
+
+    // The control's mark its focus-in has not come to yet.
     static KeysAway *of(const QWidget *control)
     {
-        return control ? control->findChild<KeysAway *>(name(), Qt::FindDirectChildrenOnly)
-                       : nullptr;
+        const auto marks = allOf(control);
+        const auto away = std::find_if(
+            marks.cbegin(), marks.cend(), [](const KeysAway *mark) { return !mark->m_cameIn; });
+        return away != marks.cend() ? *away : nullptr;
+    }
+
+    // The marks of the controls of the window other than `control`.
+    static QList<KeysAway *> othersIn(const QWidget *window, const QWidget *control)
+    {
+        QList<KeysAway *> others;
+        for (KeysAway *away : std::as_const(marks())) {
+            if (away->m_control != control && keysWindowOf(away->m_control) == window)
+                others << away;
+        }
+        return others;
+    }
+
+    // The box as the keys leave it.
+    void keep(const QWidget *control)
+    {
+        if (const auto *box = qobject_cast<const QLineEdit *>(control))
+            m_typing = typingOf(box);
     }
 
     // Whether the focus-in brings the keys back: the control's first since the mark.
@@ -82,12 +138,33 @@ protected:
     {
         if (event->type() == QEvent::FocusIn && !m_cameIn) {
             m_cameIn = static_cast<QFocusEvent *>(event);
+            if (bringsBack(m_cameIn))
+                giveBack();
             deleteLater();
         }
         return false;
     }
 
 private:
+    static QList<KeysAway *> &marks()
+    {
+        static QList<KeysAway *> all;
+        return all;
+    }
+
+    // A box left as the keys left it but for the selection it dropped has it again; one changed
+    // meanwhile (its text, its caret, a selection of its own) stays as it is now.
+    void giveBack()
+    {
+        showFocusMark(m_control);
+        auto *box = qobject_cast<QLineEdit *>(m_control);
+        if (box && m_typing.selectionStart >= 0 && !box->hasSelectedText()
+            && box->text() == m_typing.text && box->cursorPosition() == m_typing.caret)
+            putBack(box, m_typing);
+    }
+
+    QWidget *m_control;
+    Typing m_typing;
     const QFocusEvent *m_cameIn = nullptr; // the first focus-in since the mark
 };
 
@@ -115,12 +192,9 @@ KeysBack::KeysBack()
     if (!m_window || !m_window->isAncestorOf(m_control))
         m_control = nullptr;
     if (m_control && !KeysAway::of(m_control))
-        new KeysAway(m_control);
+        (new KeysAway(m_control))->keep(m_control);
     if (const auto *box = qobject_cast<const QLineEdit *>(m_control))
-        m_typing = {box->text(),
-                    box->cursorPosition(),
-                    box->selectionStart(),
-                    int(box->selectedText().size())};
+        m_typing = typingOf(box);
 }
 
 KeysBack::~KeysBack()
@@ -140,20 +214,48 @@ KeysBack::~KeysBack()
         return;
     }
     showFocusMark(m_window); // first, so that the control is painted with its mark
-    // A box whose text was put in again meanwhile (its data link writing it back as the window
-    // stopped being the active one) has its caret and selection as the keys left them.
+    // A box whose text is as the keys left it has its caret and selection as they were, whatever
+    // moved them meanwhile (its text put in again, the window's own moves).
     if (auto *box = qobject_cast<QLineEdit *>(m_control.data());
-        box && box->text() == m_typing.text) {
-        if (m_typing.selectionStart < 0)
-            box->setCursorPosition(m_typing.caret);
-        else if (m_typing.caret == m_typing.selectionStart)
-            box->setSelection(m_typing.selectionStart + m_typing.selectionLength,
-                              -m_typing.selectionLength);
-        else
-            box->setSelection(m_typing.selectionStart, m_typing.selectionLength);
-    }
+        box && box->text() == m_typing.text)
+        putBack(box, m_typing);
     if (focused != m_control)
         m_control->setFocus(Qt::ActiveWindowFocusReason); // back with its window
+}
+
+KeysKept::KeysKept(QObject *parent)
+    : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+KeysKept::~KeysKept()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeysKept::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+        || !watched->isWidgetType())
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    const QWidget *window = keysWindowOf(control);
+    if (control == window)
+        return false;
+    const auto *focus = static_cast<const QFocusEvent *>(event);
+    if (event->type() == QEvent::FocusOut) {
+        if (keysLeaveTheWindow(control, focus)) {
+            KeysAway *away = KeysAway::of(control);
+            (away ? away : new KeysAway(control))->keep(control);
+        }
+        return false;
+    }
+    // The keys in another control of the window: the one they left is no longer to take them
+    // back. A part of the window that takes no keys (a frame handed them for a moment) is none.
+    if (control->focusPolicy() != Qt::NoFocus)
+        qDeleteAll(KeysAway::othersIn(window, control));
+    return false;
 }
 
 KeysLentForAPress::KeysLentForAPress(QWidget *button)
@@ -170,8 +272,11 @@ KeysLentForAPress::~KeysLentForAPress()
 
 bool keysComeBack(const QWidget *control, const QFocusEvent *event)
 {
-    const KeysAway *away = KeysAway::of(control);
-    return event->type() == QEvent::FocusIn && away && away->bringsBack(event);
+    const auto marks = KeysAway::allOf(control);
+    return event->type() == QEvent::FocusIn
+           && std::any_of(marks.cbegin(), marks.cend(), [event](const KeysAway *away) {
+                  return away->bringsBack(event);
+              });
 }
 
 } // namespace platform::ui

@@ -21,10 +21,9 @@ namespace platform::ui {
 //
 // The control that had the keys is the one the clerk was in: a button a control's letter is
 // pressing holds them only for the press (KeysLentForAPress), and a part of the window that takes
-// no keys (the frame a box's data link hands them to as its window stops being the active one) is
-// no control they were moved to. The keys come back to the control as they left it: its caret and
-// selection as they were, its whole text not selected afresh (keysComeBack), its focus mark shown
-// (showFocusMark).
+// no keys (a frame handed them for a moment) is no control they were moved to. The keys come back
+// to the control as they left it: its caret and selection as they were, its whole text not
+// selected afresh (keysComeBack), its focus mark shown (showFocusMark).
 class KeysBack
 {
 public:
@@ -35,7 +34,6 @@ public:
 
     QWidget *window() const { return m_window; }
 
-private:
     // A box's text, caret and selection as the keys left it.
     struct Typing
     {
@@ -45,6 +43,7 @@ private:
         int selectionLength = 0;
     };
 
+private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_had;     // the focus as the guard was made
     QPointer<QWidget> m_control; // the control to take the keys back
@@ -67,10 +66,28 @@ private:
     QPointer<QWidget> m_beforeFrom;
 };
 
-// Whether the focus event gives the control back the keys it had as a box its window showed
-// (a message, a question, a dialog), now closed: the control is not entered afresh (its whole
-// text is not selected), as the keys back from a menu enter nothing. A move by the keys or the
-// mouse (Tab, a control's letter, a click) enters it as ever.
+// The keys of every window come back to it as they left it, from wherever they went: the menu bar
+// or a menu, another program's window, a box or a dialog, another child window of the work area.
+// The control they left (keysLeaveTheWindow) is marked as it loses them, before it or the data
+// link behind it sees the loss; when it takes them back with its window, not by Tab, a click or
+// its letter, it has its selection as it had it (a box drops it as the keys leave for the menu
+// bar or another child window) and the window shows its focus mark. The mark goes as the control
+// has the keys again, or as another control of its window takes them. The main window makes one
+// for the whole program.
+class KeysKept final : public QObject
+{
+public:
+    explicit KeysKept(QObject *parent);
+    ~KeysKept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Whether the focus event gives the control back the keys it had as they left its window (for a
+// menu, another window or a box its window showed: a message, a question, a dialog): the control
+// is not entered afresh (its whole text is not selected). A move by the keys or the mouse (Tab, a
+// control's letter, a click) enters it as ever, and so does a window's first focus.
 bool keysComeBack(const QWidget *control, const QFocusEvent *event);
 
 } // namespace platform::ui
