@@ -293,17 +293,36 @@ void holdEscape(bool told)
     send(QEvent::KeyRelease, false);
 }
 
-// The keys to a window's box: its menu command by the menu's letter and its own, then `keys`
-// (none: the keys it opens with), then Tab on until the box when `tabOn`. The window opened is
-// kept in `window`.
-void reachTheBox(support::KeyFlow &flow,
-                 app::frmMdiMain &main,
-                 const QString &command,
-                 const QString &keys,
-                 bool tabOn,
-                 const QString &box,
-                 QPointer<QWidget> &window)
+// The columns of a row that opens a window by its menu command and types into one of its boxes
+// (reachTheRowsBox); the test adds its own after them.
+void addBoxColumns()
 {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");  // the menu command that opens the window
+    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
+    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // typed into it (the stored text is already there)
+}
+
+// The doctor whose row the rows' masters show under Modify.
+void storeTheRowsDoctor(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
+            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+}
+
+// The keys of the row (addBoxColumns) to its window's box: its menu command by the menu's letter
+// and its own, then its keys (none: the keys it opens with), then Tab on until the box, then its
+// typing. The window opened is kept in `window`; returns the box's name.
+QString reachTheRowsBox(support::KeyFlow &flow, app::frmMdiMain &main, QPointer<QWidget> &window)
+{
+    QFETCH(QString, command);
+    QFETCH(QString, toTheBox);
+    QFETCH(bool, tabOn);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
     flow.press(menuKey(main, app::findEntry(command)->parent))
         .press(commandKey(main, command))
         .check(u"the window opened"_s, [&main, &window] {
@@ -311,10 +330,13 @@ void reachTheBox(support::KeyFlow &flow,
             window = active ? active->widget() : nullptr;
             return window;
         });
-    if (!keys.isEmpty())
-        flow.press(keys, tabOn ? QString() : box);
+    if (!toTheBox.isEmpty())
+        flow.press(toTheBox, tabOn ? QString() : box);
     if (tabOn)
         flow.pressUntil(u"Tab"_s, box);
+    if (!typed.isEmpty())
+        flow.type(typed, box);
+    return box;
 }
 
 // The text of the box that has the keys.
@@ -2320,12 +2342,7 @@ void tst_keyboard::secondEscapeOutOfAMenuReachesNoShortcut()
 
 void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("command");  // the menu command that opens the window
-    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
-    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");
+    addBoxColumns();
     QTest::addColumn<QString>("ask"); // keys that ask the question
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer");
@@ -2383,19 +2400,12 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere_data()
 void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
 {
     QFETCH(int, edition);
-    QFETCH(QString, command);
-    QFETCH(QString, toTheBox);
-    QFETCH(bool, tabOn);
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
     QFETCH(QString, ask);
     QFETCH(QString, question);
     QFETCH(QString, answer);
     QFETCH(QString, kept);
     support::Fixture fixture;
-    db::run(fixture.db(),
-            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
-            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    storeTheRowsDoctor(fixture.db());
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
@@ -2412,19 +2422,8 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
     };
     ui::setMessages(nullptr); // the real question box
     support::KeyFlow flow;
-    flow.press(menuKey(main, app::findEntry(command)->parent))
-        .press(commandKey(main, command))
-        .check(u"the window opened"_s,
-               [&main, &window] {
-                   const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
-                   window = active ? active->widget() : nullptr;
-                   return window;
-               })
-        .press(toTheBox, tabOn ? QString() : box);
-    if (tabOn)
-        flow.pressUntil(u"Tab"_s, box);
-    flow.type(typed, box)
-        .press(u"Left"_s, box) // the caret before the last letter typed
+    const QString box = reachTheRowsBox(flow, main, window);
+    flow.press(u"Left"_s, box) // the caret before the last letter typed
         .press(ask)
         .check(u"the question"_s, asked)
         .press(answer, box)
@@ -2441,12 +2440,7 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
 
 void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("command");  // the menu command that opens the window
-    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
-    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed");    // typed into it (the stored text is already there)
+    addBoxColumns();
     QTest::addColumn<QString>("moves");    // then keys that move the caret or select
     QTest::addColumn<QString>("inserted"); // then typed there
     QTest::addColumn<QString>("menu");     // a menu of the bar opened by its letter, or F10, Alt
@@ -2484,27 +2478,18 @@ void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar_data()
 void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar()
 {
     QFETCH(int, edition);
-    QFETCH(QString, command);
-    QFETCH(QString, toTheBox);
-    QFETCH(bool, tabOn);
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
     QFETCH(QString, moves);
     QFETCH(QString, inserted);
     QFETCH(QString, menu);
     QFETCH(QString, kept);
     support::Fixture fixture;
-    db::run(fixture.db(),
-            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
-            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    storeTheRowsDoctor(fixture.db());
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
     QPointer<QWidget> window;
     support::KeyFlow flow;
-    reachTheBox(flow, main, command, toTheBox, tabOn, box, window);
-    if (!typed.isEmpty())
-        flow.type(typed, box);
+    const QString box = reachTheRowsBox(flow, main, window);
     flow.press(moves, box);
     if (!inserted.isEmpty())
         flow.type(inserted, box);
@@ -2525,12 +2510,7 @@ void tst_keyboard::boxKeepsItsCaretThroughTheMenuBar()
 
 void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("command");  // the menu command that opens the window
-    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
-    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed"); // typed into it (the stored text is already there)
+    addBoxColumns();
     QTest::addColumn<QString>("moves"); // then keys
     QTest::addColumn<QString>("over");  // the command of a window opened over it by the menu
                                         // bar, else another program's window takes the keys
@@ -2617,19 +2597,12 @@ void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem_data()
 void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
 {
     QFETCH(int, edition);
-    QFETCH(QString, command);
-    QFETCH(QString, toTheBox);
-    QFETCH(bool, tabOn);
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
     QFETCH(QString, moves);
     QFETCH(QString, over);
     QFETCH(QString, close);
     QFETCH(QString, kept);
     support::Fixture fixture;
-    db::run(fixture.db(),
-            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
-            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+    storeTheRowsDoctor(fixture.db());
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
@@ -2638,9 +2611,7 @@ void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
     otherProgram.setObjectName(u"otherProgram"_s);
     otherProgram.resize(200, 100);
     support::KeyFlow flow;
-    reachTheBox(flow, main, command, toTheBox, tabOn, box, window);
-    if (!typed.isEmpty())
-        flow.type(typed, box);
+    const QString box = reachTheRowsBox(flow, main, window);
     flow.press(moves, box);
     if (over.isEmpty()) {
         flow.check(u"another program's window shown"_s,
