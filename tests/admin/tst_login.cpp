@@ -7,7 +7,6 @@
 #include <platform/db/backup.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
-#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -386,7 +385,7 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
     db::Config program = link.config(); // the program's connection goes through the link
     program.lockTimeoutMs = 200;        // and waits so long for a lock
     db::open(program);
-    std::optional<db::Transaction> held; // another workstation's, holding the users' table
+    std::optional<support::HeldTable> held; // the users' table, by another workstation
     const QString notRead =
         unread == Unread::TableHeld
             ? u"Another workstation holds this data, so it could not be read. Please try again."_s
@@ -397,9 +396,7 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
     if (unread == Unread::ServerGone)
         link.cut();
     if (unread == Unread::TableHeld) {
-        const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
-        held.emplace(holder);
-        db::run(holder, u"LOCK TABLE "_s + user() + u" IN ACCESS EXCLUSIVE MODE"_s);
+        held.emplace(fixture, u"User"_s);
     }
     admin::frmLogin login;
     login.show();

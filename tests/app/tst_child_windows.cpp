@@ -5,7 +5,6 @@
 #include <kit/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
@@ -17,6 +16,7 @@
 #include <support/started_program.h>
 #include <support/widgets.h>
 #include <support/window_walk.h>
+#include <support/workstation.h>
 
 #include <QAction>
 #include <QApplication>
@@ -424,13 +424,11 @@ void tst_child_windows::windowOpenedWhileItsDataCannotBeReadSaysSoOnce()
     QTRY_VERIFY(!opened());
     QCOMPARE(fixture.messages().texts(), QStringList());
 
-    std::optional<db::Transaction> holding; // another workstation's
+    std::optional<support::HeldTable> holding; // by another workstation
     if (held.isEmpty()) {
         link.cut();
     } else {
-        const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
-        holding.emplace(holder);
-        db::run(holder, u"LOCK TABLE "_s + held + u" IN ACCESS EXCLUSIVE MODE"_s);
+        holding.emplace(fixture, held);
     }
     const bool openedWhileDown = opens();
     QCOMPARE(fixture.messages().texts(),

@@ -742,9 +742,7 @@ void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings()
     configure(fixture.config());
     QSettings(settings::iniPath(), QSettings::IniFormat)
         .setValue(u"database/lock_timeout_ms"_s, 200);
-    const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
-    std::optional<db::Transaction> holding(std::in_place, holder);
-    db::run(holder, u"LOCK TABLE "_s + table + u" IN ACCESS EXCLUSIVE MODE"_s);
+    std::optional<support::HeldTable> holding(std::in_place, fixture, table);
 
     app::frmMdiMain window;
     LoginSeen seen;

@@ -6,8 +6,8 @@
 #include <platform/ui/guard.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
-#include <QSqlError>
 #include <QTest>
 
 #include <optional>
@@ -165,13 +165,7 @@ void tst_save::readGivenUpOnALockIsToldOnceAndStopsTheSteps()
 {
     QFETCH(bool, saving);
     support::Fixture fixture;
-    const db::Error locked = db::Error::lockedRead(
-        db::Error::fromSql(QSqlError(u"canceling statement due to lock timeout"_s,
-                                     QString(),
-                                     QSqlError::StatementError,
-                                     u"55P03"_s),
-                           u"SELECT Code FROM Doctor"_s,
-                           true));
+    const db::Error locked = support::readGivenUpOnALock(u"SELECT Code FROM Doctor"_s);
     const auto held = [&locked] { throw locked; };
     const QString notRead =
         u"Another workstation holds this data, so it could not be read. Please try again."_s;

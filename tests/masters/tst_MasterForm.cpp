@@ -6,9 +6,9 @@
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
 #include <QScrollBar>
-#include <QSqlError>
 #include <QTimer>
 
 #include <utility>
@@ -672,10 +672,7 @@ void tst_MasterForm::nameCheckThatCannotBeMadeIsTheSavesOneMessage_data()
            u"network to it may be down.\nNothing was saved, and what was typed is kept: save "
            u"again once the server is back."_s;
     QTest::newRow("the table held by another workstation")
-        << db::Error::lockedRead(db::Error::fromSql(
-               QSqlError(u"lock timeout"_s, QString(), QSqlError::StatementError, u"55P03"_s),
-               u"SELECT Code FROM SampleMaster"_s,
-               true))
+        << support::readGivenUpOnALock(u"SELECT Code FROM SampleMaster"_s)
         << u"Another workstation kept the database busy, so this was not saved. Nothing was "
            u"written; please save again."_s;
 }

@@ -1,8 +1,12 @@
 #include "workstation.h"
 
+#include "fixture.h"
+
 #include <platform/db/error.h>
 #include <platform/db/query.h>
+#include <platform/db/schema.h>
 
+#include <QSqlError>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +69,22 @@ bool OtherWorkstation::seen(const QSqlDatabase &db) const
                db, u"SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = ?"_s, {m_run})
                ->toInt()
            > 0;
+}
+
+HeldTable::HeldTable(Fixture &fixture, const QString &table)
+    : m_holder(fixture.openSecond(u"holder"_s))
+    , m_holding(m_holder)
+{
+    db::run(m_holder, u"LOCK TABLE "_s + db::quoted(table) + u" IN ACCESS EXCLUSIVE MODE"_s);
+}
+
+db::Error readGivenUpOnALock(const QString &sql)
+{
+    const QSqlError timedOut(u"canceling statement due to lock timeout"_s,
+                             QString(),
+                             QSqlError::StatementError,
+                             u"55P03"_s);
+    return db::Error::lockedRead(db::Error::fromSql(timedOut, sql, true));
 }
 
 } // namespace support

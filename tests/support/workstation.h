@@ -1,6 +1,8 @@
 #pragma once
 
 #include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/db/transaction.h>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -9,6 +11,8 @@
 #include <functional>
 
 namespace support {
+
+class Fixture;
 
 // Another workstation on a thread of its own: it opens a connection of its own under the name,
 // runs the work on it and closes it. A database error that ends the work is kept in failure.
@@ -53,5 +57,25 @@ private:
     QString m_run;
     bool m_open = false;
 };
+
+// Another workstation holding a table whole until it goes, as psql's
+// `LOCK TABLE ... IN ACCESS EXCLUSIVE MODE` in an open transaction does, on the fixture's second
+// connection "holder": the program's reads of the table wait for it until their lock timeout.
+// PostgreSQL only.
+class HeldTable
+{
+public:
+    HeldTable(Fixture &fixture, const QString &table);
+    HeldTable(const HeldTable &) = delete;
+    HeldTable &operator=(const HeldTable &) = delete;
+
+private:
+    QSqlDatabase m_holder;
+    platform::db::Transaction m_holding;
+};
+
+// The failure of the read, run outside a transaction, of a table another workstation held until
+// the lock timeout, as PostgreSQL gives it.
+platform::db::Error readGivenUpOnALock(const QString &sql);
 
 } // namespace support

@@ -71,43 +71,44 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     return result;
 }
 
+Error Error::givenUpOnALock(int number, const QString &text, const QString &sql, bool read)
+{
+    Error result(number, text, sql);
+    result.m_lockTimeout = true;
+    result.m_lockGivenUp = true;
+    result.m_lockedRead = read;
+    return result;
+}
+
 Error Error::lockedRead(const Error &cause)
 {
     if (!cause.m_lockGivenUp)
         return cause;
-    Error result(cause.number(),
-                 QCoreApplication::translate("db",
-                                             "Another workstation holds this data, so it could "
-                                             "not be read. Please try again."),
-                 cause.sql());
-    result.m_lockTimeout = true;
-    result.m_lockGivenUp = true;
-    result.m_lockedRead = true;
-    return result;
+    return givenUpOnALock(cause.number(),
+                          QCoreApplication::translate("db",
+                                                      "Another workstation holds this data, so it "
+                                                      "could not be read. Please try again."),
+                          cause.sql(),
+                          true);
 }
 
 Error Error::lockedSave(const Error &cause)
 {
     if (!cause.m_lockedRead)
         return cause;
-    Error result(cause.number(), lockedSaveText(), cause.sql());
-    result.m_lockTimeout = true;
-    result.m_lockGivenUp = true;
-    return result;
+    return givenUpOnALock(cause.number(), lockedSaveText(), cause.sql(), false);
 }
 
 Error Error::heldWhileOpening(const QString &sql)
 {
-    Error result(-1,
-                 QCoreApplication::translate("db",
-                                             "The database could not be opened: another "
-                                             "workstation holds data the program reads at its "
-                                             "start. Start the program again in a moment."),
-                 sql);
-    result.m_lockTimeout = true;
-    result.m_lockGivenUp = true;
-    result.m_lockedRead = true;
-    return result;
+    return givenUpOnALock(-1,
+                          QCoreApplication::translate(
+                              "db",
+                              "The database could not be opened: another workstation holds data "
+                              "the program reads at its start. Start the program again in a "
+                              "moment."),
+                          sql,
+                          true);
 }
 
 Error Error::refusedValue(const QString &description)

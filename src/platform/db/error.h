@@ -65,6 +65,10 @@ public:
     bool mayHaveCommitted() const { return m_mayHaveCommitted; }
 
 private:
+    // A lock waited for until the timeout, told in the text given: a read's (lockedRead) or a
+    // save's.
+    static Error givenUpOnALock(int number, const QString &text, const QString &sql, bool read);
+
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;

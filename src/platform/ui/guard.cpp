@@ -76,6 +76,14 @@ GuardedSteps::~GuardedSteps()
     stepsUnderWay.removeOne(this);
 }
 
+bool GuardedSteps::stopsToldElsewhere(bool &cause)
+{
+    if (m_lost || m_readGaveUp)
+        return true;
+    cause = true;
+    return m_toldByOwner;
+}
+
 bool stepsStopped()
 {
     if (stepsUnderWay.isEmpty())
@@ -90,10 +98,8 @@ bool tellConnectionFailure(const platform::Error &error, const QString &unreacha
     if (!failed || !failed->isConnectionLost())
         return false;
     GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
-    if (steps && (steps->m_readGaveUp || std::exchange(steps->m_lost, true)))
-        return true; // told already, or stopped by a read before
-    if (steps && steps->m_toldByOwner)
-        return true; // told by the owner of the steps once they have stopped
+    if (steps && steps->stopsToldElsewhere(steps->m_lost))
+        return true;
     QString description = error.description();
     const QString note = steps && !steps->m_note.isEmpty() ? steps->m_note : unreachableNote;
     // What became of the work: nothing, unless the connection was lost as its commit was sent.
@@ -109,10 +115,8 @@ bool tellLockedRead(const platform::Error &error)
     if (!failed || !failed->isLockedRead())
         return false;
     GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
-    if (steps && (steps->m_lost || std::exchange(steps->m_readGaveUp, true)))
-        return true; // told already, or stopped by a lost connection before
-    if (steps && steps->m_toldByOwner)
-        return true; // told by the owner of the steps once they have stopped
+    if (steps && steps->stopsToldElsewhere(steps->m_readGaveUp))
+        return true;
     const bool saving = steps && steps->m_save;
     messages().notify(saving ? db::Error::lockedSave(*failed).description() : error.description());
     return true;

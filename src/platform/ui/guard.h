@@ -60,6 +60,10 @@ public:
 private:
     friend bool tellConnectionFailure(const platform::Error &, const QString &);
     friend bool tellLockedRead(const platform::Error &);
+    // Stops the steps for the cause (m_lost, m_readGaveUp) unless they stopped before; true when
+    // what stopped them is not to be told here: told already, or told by their owner.
+    bool stopsToldElsewhere(bool &cause);
+
     QString m_note;
     bool m_toldByOwner = false;
     bool m_save = false;
