@@ -23,6 +23,7 @@
 #include <platform/ui/focus_mark.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/keys_back.h>
+#include <platform/ui/menu_bar_keys.h>
 #include <platform/ui/menu_escape.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -42,11 +43,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolBar>
 
@@ -138,40 +137,6 @@ private:
     std::shared_ptr<Frames> m_before;
 };
 
-// Alt pressed and let go alone goes to the menu bar, on every platform, and while the bar has the
-// keys its current title is marked as the title of an open menu is. The style left to itself
-// marks a title only while its menu is open, so that after Alt or F10 nothing showed where the
-// keys had gone.
-class MenuBarAltKey final : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint,
-                  const QStyleOption *option,
-                  const QWidget *widget,
-                  QStyleHintReturn *returned) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-
-    void drawControl(ControlElement element,
-                     const QStyleOption *option,
-                     QPainter *painter,
-                     const QWidget *widget) const override
-    {
-        const auto *title = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-        if (element == CE_MenuBarItem && title && title->state.testFlag(State_Selected) && widget
-            && widget->hasFocus()) {
-            QStyleOptionMenuItem current = *title;
-            current.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &current, painter, widget);
-            return;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
 } // namespace
 
 frmMdiMain::frmMdiMain(QWidget *parent)
@@ -214,9 +179,7 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 // a menu of the bar gives the keys back to the window at once.
 void frmMdiMain::connectWindowKeys()
 {
-    auto *altNavigation = new MenuBarAltKey;
-    altNavigation->setParent(menuBar());
-    menuBar()->setStyle(altNavigation);
+    new ui::MenuBarAltKey(menuBar());
     new ui::MenuEscape(menuBar());
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this),
             &QShortcut::activated,
