@@ -96,9 +96,9 @@ void frmLogin::showEvent(QShowEvent *event)
 void frmLogin::cmdOK_Click()
 {
     // The steps of one key: a server out of reach is told once, and the steps after it do not
-    // run. What the opening could not read is read first, so that the login goes as it goes with
-    // the box filled from the marks.
-    const ui::GuardedSteps loggingIn;
+    // run; every box they show is the login's, under its title. What the opening could not read
+    // is read first, so that the login goes as it goes with the box filled from the marks.
+    const ui::GuardedSteps loggingIn(ui::GuardedSteps::Titled{tr("Login")});
     if (m_hintUnread)
         showFirstLoginHint();
     if (m_marksUnread)

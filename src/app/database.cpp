@@ -2,6 +2,7 @@
 
 #include <accounts/tables.h>
 #include <app/startup/database_upgrade.h>
+#include <app/startup/start_waits.h>
 #include <clinical/tables.h>
 #include <core/registry/editions.h>
 #include <core/session/login.h>
@@ -61,6 +62,8 @@ bool openDatabase(const platform::db::Config &config, int newEdition)
 {
     declareAllTables();
     platform::db::setReopenedHandler(core::keepLoginMark);
+    if (config.backend == platform::db::Config::Backend::Sqlite)
+        waitForTheHeldFile(config);
     QSqlDatabase connection;
     bool lost = false; // the last attempt's connection was opened, then lost as it was set up
     for (int attempt = 1; !connection.isOpen(); ++attempt) {
@@ -72,7 +75,8 @@ bool openDatabase(const platform::db::Config &config, int newEdition)
             // out of reach, not a server the program never found.
             if (attempt == openAttempts && lost && !error.isConnectionLost())
                 throw platform::db::Error::serverUnreachable();
-            if (attempt == openAttempts)
+            // A lock given up on was waited for as long as the opening waits for one.
+            if (attempt == openAttempts || error.isLockGivenUp())
                 throw;
             lost = error.isConnectionLost();
         }

@@ -23,14 +23,17 @@ bool prepareDatabase(const QSqlDatabase &db,
 
 // The program's database as start-up opens it, for the program and the tests alike: every
 // module's tables declared first, so that the connection makes its scratch tables from them as
-// it opens (a connection that does not open at once gets one more try), then what is missing
+// it opens (a connection that does not open at once gets one more try, unless it gave up on a
+// lock; an embedded database's file that another program holds is waited for first, see
+// waitForTheHeldFile), then what is missing
 // created; a database made by an earlier version is first brought up to date (see
 // bringUpToDate), and one whose tables another workstation is making or upgrading at that moment
 // is waited for in the same way. From then on the connection, whenever it is opened again after
 // it was lost, keeps the logged-in user's flag (core::keepLoginMark). Returns true for a new
 // database. Throws db::Error when it cannot be opened or brought up to date: a server that took
 // the first try's connection and lost it, then refused the second, as one out of reach
-// (db::Error::serverUnreachable()).
+// (db::Error::serverUnreachable()); a file held until the wait gave up, as the opening's failure
+// (db::Error::heldWhileOpening).
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

@@ -7,6 +7,8 @@
 #include <platform/db/backup.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/messages.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -118,6 +120,7 @@ private slots:
     void marksThatCouldNotBeReadAreReadAtTheLogin();
     void loginMarkComesBackWithTheConnection_data();
     void loginMarkComesBackWithTheConnection();
+    void loginGivenUpOnALockIsToldUnderTheLoginsTitle();
     void untickingAfterTheRefusalKeepsThePassword();
     void firstLoginHintShowsWhole();
     void plainPasswordIsHashedAtLogin();
@@ -414,6 +417,7 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
         ok->click();
         told << notRead;
         QCOMPARE(fixture.messages().texts(), told);
+        QCOMPARE(fixture.messages().shown.last().title, u"Login"_s); // OK's, as its every box
         QVERIFY(!login.OK);
         QCOMPARE(box->isChecked(), !unticked);
         if (unread == Unread::ServerGone)
@@ -441,6 +445,43 @@ void tst_login::marksThatCouldNotBeReadAreReadAtTheLogin()
     QCOMPARE(core::globals().gstrUserCode, u"2"_s);
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0 AND LoginRun = ?"_s, {db::runName()}), 1);
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
+}
+
+// Another workstation holds the user's row (on the embedded database, another program the file,
+// for a write it has begun) as OK marks the user logged in, until that write gives up on it: the
+// box that says so is titled as OK's every box, nobody is logged in and what was typed is kept,
+// and OK pressed once the row is let go logs the user in.
+void tst_login::loginGivenUpOnALockIsToldUnderTheLoginsTitle()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
+    fixture.loginAs(QString(), QString());
+    db::Config program = fixture.config();
+    program.lockTimeoutMs = 200; // the program's connection waits so long for a lock
+    db::open(program);
+    const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
+    std::optional<db::Transaction> holding(std::in_place, holder);
+    db::run(holder, u"UPDATE "_s + user() + u" SET Name = Name WHERE Code = ?"_s, {u"2"_s});
+
+    admin::frmLogin login;
+    login.show();
+    typeLogin(login, u"NURSE"_s, u"Ward7x"_s, true);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    const ui::ScriptedMessages::Shown told = fixture.messages().shown.first();
+    QVERIFY2(told.text.contains(u"\nError: Another workstation kept the database busy, so this "
+                                u"was not saved."_s)
+                 && told.text.endsWith(u"\nin module:cmdOK_Click"_s),
+             qPrintable(told.text));
+    QCOMPARE(told.title, u"Login"_s);
+    QVERIFY(!login.OK);
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 0);
+    QCOMPARE(login.findChild<QLineEdit *>(u"txtPassword"_s)->text(), u"Ward7x"_s);
+
+    holding.reset(); // the other workstation lets the row go
+    login.findChild<QPushButton *>(u"cmdOK"_s)->click();
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY(login.OK);
+    QVERIFY(loggedIn(fixture, u"2"_s));
 }
 
 // By the keys alone: the refusal of a marked user leaves the password typed in its box, so that

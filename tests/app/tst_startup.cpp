@@ -20,6 +20,7 @@
 #include <support/server_link.h>
 #include <support/workstation.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <optional>
@@ -147,6 +150,8 @@ private slots:
     void serverGoneAsTheDatabaseOpensIsToldAsTheOpenings();
     void tableHeldAsTheDatabaseOpensIsToldAsTheOpenings_data();
     void tableHeldAsTheDatabaseOpensIsToldAsTheOpenings();
+    void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings_data();
+    void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -726,19 +731,29 @@ void tst_startup::serverGoneAsTheDatabaseOpensIsToldAsTheOpenings()
 void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings_data()
 {
     QTest::addColumn<QString>("table");
-    QTest::newRow("the company record") << u"CompInfo"_s;
-    QTest::newRow("the rooms, as the bed map loads") << u"Room"_s;
+    QTest::addColumn<QString>("dropped"); // what the opening makes again on the table it waits for
+    QTest::newRow("the company record") << u"CompInfo"_s << QString();
+    QTest::newRow("the rooms, as the bed map loads") << u"Room"_s << QString();
+    QTest::newRow("a column the opening adds in its transaction")
+        << u"Room"_s << u"ALTER TABLE Room DROP COLUMN Tag"_s;
+    QTest::newRow("an index the opening makes again") << u"Room"_s << u"DROP INDEX ix_room_ward"_s;
 }
 
-// Another workstation holds a table the start-up reads until the read gives up on it: the clerk
-// is told once, in the opening's words, that the database could not be opened and to start the
-// program again, not that something was not saved, and the program ends before the login.
+// Another workstation holds a table the start-up reads, or one that the opening changes (a
+// column or an index a database of an earlier version lacks), until the opening gives up on it:
+// the clerk is told once, in the opening's words, that the database could not be opened and to
+// start the program again, not that something was not saved, and the program ends before the
+// login.
 void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings()
 {
     QFETCH(QString, table);
+    QFETCH(QString, dropped);
     if (!support::Fixture::postgres())
-        QSKIP("the embedded database has no lock that a read gives up on");
+        QSKIP("the embedded database has no lock on a table (its file held whole: "
+              "fileHeldAsTheDatabaseOpensIsToldAsTheOpenings)");
     support::Fixture fixture;
+    if (!dropped.isEmpty())
+        db::run(fixture.db(), dropped);
     configure(fixture.config());
     QSettings(settings::iniPath(), QSettings::IniFormat)
         .setValue(u"database/lock_timeout_ms"_s, 200);
@@ -752,6 +767,70 @@ void tst_startup::tableHeldAsTheDatabaseOpensIsToldAsTheOpenings()
              QStringList{u"The database could not be opened: another workstation holds data the "
                          u"program reads at its start. Start the program again in a moment."_s});
     holding.reset();
+    db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings_data()
+{
+    QTest::addColumn<bool>("letGo"); // the other program lets the file go while the start waits
+    QTest::newRow("let go while the start waits") << true;
+    QTest::newRow("held until the start gives up") << false;
+}
+
+// Another program holds the embedded database's file whole as the program starts (the sqlite3
+// shell after PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;): the start waits for it for the
+// lock timeout, telling why in a notice once it has waited a second, and goes on once the file
+// is let go. Held until then, the clerk is told once that the database could not be opened
+// because another program holds its file, not that something was not saved, and the program
+// ends before the login.
+void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings()
+{
+    QFETCH(bool, letGo);
+    if (support::Fixture::postgres())
+        QSKIP("a server's database has no file another program holds (a table held: "
+              "tableHeldAsTheDatabaseOpensIsToldAsTheOpenings)");
+    support::Fixture fixture;
+    configure(fixture.config());
+    if (!letGo) // the default, 15 seconds, while the file is let go
+        QSettings(settings::iniPath(), QSettings::IniFormat)
+            .setValue(u"database/lock_timeout_ms"_s, 200);
+    const QString path = fixture.config().sqlitePath;
+    db::close(); // SQLite lets the other program take the file only while nobody else has it open
+    std::optional<support::HeldFile> holding(std::in_place, path);
+    QVERIFY2(holding->holds(), qPrintable(holding->failure()));
+    QString notice;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (letGo && dialog && dialog->isVisible() && notice.isEmpty()) {
+                notice = dialog->labelText();
+                holding.reset();
+            }
+        }
+    });
+    look.start(50);
+
+    app::frmMdiMain window;
+    LoginSeen seen;
+    const Outcome outcome = start(window, &seen);
+    look.stop();
+    holding.reset();
+    if (letGo) {
+        QCOMPARE(outcome, Outcome::Started);
+        QCOMPARE(notice,
+                 u"Another program holds the database file %1.\nThe program waits until it lets "
+                 u"it go, for up to 15 seconds."_s.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(fixture.messages().shown.isEmpty());
+        window.close();
+        return;
+    }
+    QCOMPARE(outcome, Outcome::Failed);
+    QCOMPARE(seen.logins, 0);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database could not be opened: another program holds the database "
+                         u"file %1. Start the program again once it has let it go."_s.arg(
+                             QDir::toNativeSeparators(path))});
     db::open(fixture.config()); // back to the fixture's database for its clean-up
 }
 

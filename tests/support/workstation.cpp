@@ -7,6 +7,7 @@
 #include <platform/db/schema.h>
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,36 @@ HeldTable::HeldTable(Fixture &fixture, const QString &table)
     , m_holding(m_holder)
 {
     db::run(m_holder, u"LOCK TABLE "_s + db::quoted(table) + u" IN ACCESS EXCLUSIVE MODE"_s);
+}
+
+HeldFile::HeldFile(const QString &path)
+    : m_name(u"held-file"_s)
+{
+    auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        m_failure = db.lastError().text();
+        return;
+    }
+    for (const QString &sql : {u"PRAGMA locking_mode = EXCLUSIVE"_s, u"BEGIN EXCLUSIVE"_s}) {
+        QSqlQuery query(db);
+        if (!query.exec(sql)) {
+            m_failure = query.lastError().text();
+            return;
+        }
+    }
+}
+
+HeldFile::~HeldFile()
+{
+    {
+        auto db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            QSqlQuery(db).exec(u"ROLLBACK"_s);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 db::Error readGivenUpOnALock(const QString &sql)

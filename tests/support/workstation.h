@@ -74,6 +74,27 @@ private:
     platform::db::Transaction m_holding;
 };
 
+// Another program holding the embedded database's file whole until it goes, as the sqlite3
+// shell's `PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;` does: every statement of the program
+// on the file waits for it until its busy timeout. SQLite lets a program take the file so only
+// while no other connection has it open: close the program's connections first. SQLite only.
+class HeldFile
+{
+public:
+    explicit HeldFile(const QString &path);
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    // Whether the file is held, or what SQLite said when it could not be taken.
+    bool holds() const { return m_failure.isEmpty(); }
+    QString failure() const { return m_failure; }
+
+private:
+    QString m_name;
+    QString m_failure;
+};
+
 // The failure of the read, run outside a transaction, of a table another workstation held until
 // the lock timeout, as PostgreSQL gives it.
 platform::db::Error readGivenUpOnALock(const QString &sql);

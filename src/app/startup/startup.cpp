@@ -132,8 +132,10 @@ void Startup::beforeLogin()
 // operation waits for the server. What the opening commits is its own check or making of the
 // tables, so the advice of a save that may have reached the database would mislead. A server that
 // never took the opening's connection (down before the start) is told in the driver's words. A
-// read that gives up on a lock another workstation holds (the company record, the rooms) is the
-// opening's failure too, told once, with the advice to start again.
+// lock given up on, whether by a read (the company record, the rooms) or by the opening's own
+// making of the tables or any write of it (a table another workstation holds, an embedded
+// database's file another program holds), is the opening's failure too, told once, with the
+// advice to start again, never as a save that failed.
 void Startup::openAndRead()
 {
     try {
@@ -143,10 +145,10 @@ void Startup::openAndRead()
         if (opening.connectionLost())
             throw db::Error::lostConnection({});
         if (opening.readGaveUp())
-            throw db::Error::heldWhileOpening();
+            throw db::Error::heldWhileOpening({}, m_databaseFile);
     } catch (const db::Error &error) {
-        if (error.isLockedRead())
-            throw db::Error::heldWhileOpening(error.sql());
+        if (error.isLockGivenUp())
+            throw db::Error::heldWhileOpening(error.sql(), m_databaseFile);
         if (!error.isConnectionLost())
             throw;
         throw db::Error::lostWhileOpening(error);
@@ -188,7 +190,9 @@ void Startup::openDatabase()
     checkConnectionConfiguration(ini);
     QString refused;
     const int edition = newInstallationEdition(QCoreApplication::arguments(), ini, &refused);
-    const bool fresh = app::openDatabase(db::readConfig(ini, settings::databasePath()), edition);
+    const db::Config config = db::readConfig(ini, settings::databasePath());
+    m_databaseFile = config.backend == db::Config::Backend::Sqlite ? config.sqlitePath : QString();
+    const bool fresh = app::openDatabase(config, edition);
     if (fresh && !refused.isEmpty())
         ui::messages().warning(
             QCoreApplication::translate("startup",

@@ -57,6 +57,7 @@ private:
 
     frmMdiMain &m_window;
     Steps m_steps;
+    QString m_databaseFile; // the embedded database's, which another program may hold
 };
 
 // hospital.ini names the connection; a missing file is written with the defaults (the database

@@ -397,6 +397,22 @@ QSqlDatabase openForReading(const Config &config, const QString &name)
     return db;
 }
 
+bool waitForTheFile(const Config &config, const QString &name)
+{
+    if (config.backend != Config::Backend::Sqlite || !QFileInfo::exists(config.sqlitePath))
+        return true;
+    const auto closing = qScopeGuard([&name] { close(name); });
+    try {
+        // The write lock the opening's transaction takes, as it takes it.
+        const QSqlDatabase db = openConnection(config, name, false);
+        run(db, u"BEGIN IMMEDIATE"_s);
+        run(db, u"ROLLBACK"_s);
+    } catch (const Error &error) {
+        return !error.isLockGivenUp();
+    }
+    return true;
+}
+
 Config configOf(const QSqlDatabase &db)
 {
     const QMutexLocker lock(&openedMutex);

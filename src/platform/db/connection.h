@@ -49,6 +49,13 @@ QSqlDatabase openAlongside(const Config &config, const QString &name);
 // Opens another program's database for reading only, as it is: nothing of this program's is
 // set up on it. Throws Error when it cannot be opened.
 QSqlDatabase openForReading(const Config &config, const QString &name);
+// Waits on the calling thread, for the lock timeout at most, until no other program holds the
+// embedded database's file, whole (the sqlite3 shell after PRAGMA locking_mode=EXCLUSIVE and
+// BEGIN EXCLUSIVE) or for a write it has begun, so that the opening may read and write it; it
+// looks on a connection of its own under the name, closed again. False when the wait gave up;
+// true at once on PostgreSQL and for a file not made yet. Any other failure is left to the
+// opening, which meets it.
+bool waitForTheFile(const Config &config, const QString &name);
 // How an open connection was opened by open(), for another connection to the same database
 // (work on another thread opens its own: a connection belongs to the thread that opened it).
 // Throws Error for a connection not opened by open().

@@ -1,6 +1,7 @@
 #include "error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSqlError>
 
 namespace platform::db {
@@ -99,16 +100,20 @@ Error Error::lockedSave(const Error &cause)
     return givenUpOnALock(cause.number(), lockedSaveText(), cause.sql(), false);
 }
 
-Error Error::heldWhileOpening(const QString &sql)
+Error Error::heldWhileOpening(const QString &sql, const QString &heldFile)
 {
-    return givenUpOnALock(-1,
-                          QCoreApplication::translate(
-                              "db",
-                              "The database could not be opened: another workstation holds data "
-                              "the program reads at its start. Start the program again in a "
-                              "moment."),
-                          sql,
-                          true);
+    const QString text =
+        heldFile.isEmpty()
+            ? QCoreApplication::translate("db",
+                                          "The database could not be opened: another workstation "
+                                          "holds data the program reads at its start. Start the "
+                                          "program again in a moment.")
+            : QCoreApplication::translate("db",
+                                          "The database could not be opened: another program "
+                                          "holds the database file %1. Start the program again "
+                                          "once it has let it go.")
+                  .arg(QDir::toNativeSeparators(heldFile));
+    return givenUpOnALock(-1, text, sql, true);
 }
 
 Error Error::refusedValue(const QString &description)

@@ -36,9 +36,12 @@ public:
     // A read that gave up on a lock among a save's steps (a check made before the save's
     // transaction), told as the save's failure, in the save's words.
     static Error lockedSave(const Error &cause);
-    // A read of the program's opening gave up on a lock another workstation holds: told as the
-    // opening's failure, with the advice to start the program again.
-    static Error heldWhileOpening(const QString &sql = {});
+    // The program's opening gave up on a lock (a read of what it starts with, its own making of
+    // the tables, any write it makes): told as the opening's failure, with the advice to start
+    // the program again; on the embedded database, whose file another program holds (given as
+    // heldFile), in words that name the file, on the server in those of data another
+    // workstation holds.
+    static Error heldWhileOpening(const QString &sql = {}, const QString &heldFile = {});
     // A value refused before it reached the database (text or an amount it would not keep as
     // it stands, a date that is not one): nothing of the statement runs.
     static Error refusedValue(const QString &description);
@@ -51,6 +54,9 @@ public:
     bool isUniqueViolation() const { return m_unique; }
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
+    // True when, besides, it waited for the lock until the timeout (or two saves waited for each
+    // other), rather than the statement being cancelled: told in the program's words.
+    bool isLockGivenUp() const { return m_lockGivenUp; }
     // True when, besides, the statement only read, outside a transaction (lockedRead): its text
     // says that the data could not be read, and it is told as a lost connection is, once.
     bool isLockedRead() const { return m_lockedRead; }

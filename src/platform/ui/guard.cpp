@@ -30,7 +30,7 @@ void ShowErrorMessage(int number, const QString &description, const QString &pro
 {
     QString shown = errorMessageText(number, description, procedure);
     shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    messages().show(shown, applicationTitle(), Icon::Critical, Buttons::Ok, Answer::Ok);
+    messages().show(shown, boxTitle(), Icon::Critical, Buttons::Ok, Answer::Ok);
 }
 
 bool guard(const QString &procedure, const std::function<void()> &body)
@@ -44,7 +44,7 @@ bool guard(const QString &procedure, const std::function<void()> &body)
         if (error.isToldElsewhere())
             return false;
         if (error.isRefusedValue())
-            messages().warning(error.description());
+            messages().warning(error.description(), boxTitle());
         else if (!tellConnectionFailure(error) && !tellLockedRead(error))
             ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
@@ -71,6 +71,12 @@ GuardedSteps::GuardedSteps(Save save)
     m_save = true;
 }
 
+GuardedSteps::GuardedSteps(Titled titled)
+    : GuardedSteps()
+{
+    m_title = std::move(titled.title);
+}
+
 GuardedSteps::~GuardedSteps()
 {
     stepsUnderWay.removeOne(this);
@@ -82,6 +88,13 @@ bool GuardedSteps::stopsToldElsewhere(bool &cause)
         return true;
     cause = true;
     return m_toldByOwner;
+}
+
+QString boxTitle()
+{
+    if (stepsUnderWay.isEmpty() || stepsUnderWay.constFirst()->m_title.isEmpty())
+        return applicationTitle();
+    return stepsUnderWay.constFirst()->m_title;
 }
 
 bool stepsStopped()
@@ -105,7 +118,7 @@ bool tellConnectionFailure(const platform::Error &error, const QString &unreacha
     // What became of the work: nothing, unless the connection was lost as its commit was sent.
     if (!failed->mayHaveCommitted() && !note.isEmpty())
         description += u'\n' + note;
-    messages().notify(description);
+    messages().notify(description, boxTitle());
     return true;
 }
 
@@ -118,7 +131,8 @@ bool tellLockedRead(const platform::Error &error)
     if (steps && steps->stopsToldElsewhere(steps->m_readGaveUp))
         return true;
     const bool saving = steps && steps->m_save;
-    messages().notify(saving ? db::Error::lockedSave(*failed).description() : error.description());
+    messages().notify(saving ? db::Error::lockedSave(*failed).description() : error.description(),
+                      boxTitle());
     return true;
 }
 

@@ -11,8 +11,8 @@ class Error;
 namespace platform::ui {
 
 // The common error box: "Error No.: <n>" CR "Error: <description>" CR "in module:<procedure>",
-// critical icon, OK, the application's title. The lone carriage returns become line breaks only
-// for display.
+// critical icon, OK, the application's title (within titled guarded steps, theirs). The lone
+// carriage returns become line breaks only for display.
 QString errorMessageText(int number, const QString &description, const QString &procedure);
 void ShowErrorMessage(int number, const QString &description, const QString &procedure);
 
@@ -48,6 +48,14 @@ public:
         QString unreachableNote;
     };
     explicit GuardedSteps(Save save);
+    // The steps of a window's command whose every box has the window's title (the login's OK):
+    // what is told among them (a lost connection, a read given up on a lock, the common error
+    // box, a refused value) is told under that title, not the application's.
+    struct Titled
+    {
+        QString title;
+    };
+    explicit GuardedSteps(Titled titled);
     ~GuardedSteps();
     GuardedSteps(const GuardedSteps &) = delete;
     GuardedSteps &operator=(const GuardedSteps &) = delete;
@@ -64,12 +72,19 @@ private:
     // what stopped them is not to be told here: told already, or told by their owner.
     bool stopsToldElsewhere(bool &cause);
 
+    friend QString boxTitle();
+
     QString m_note;
+    QString m_title;
     bool m_toldByOwner = false;
     bool m_save = false;
     bool m_lost = false;
     bool m_readGaveUp = false;
 };
+
+// The title of the boxes told now: that of the titled guarded steps under way (the outermost
+// counts), else the application's.
+QString boxTitle();
 
 // Whether the steps under way stopped: a step within the guarded steps lost the connection to
 // the server, or a read among them gave up on a lock. False outside GuardedSteps.
