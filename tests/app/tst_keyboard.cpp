@@ -1,3 +1,5 @@
+#include "box_keys.h"
+
 #include <app/frmMdiMain.h>
 #include <app/menus/menu_builder.h>
 #include <app/menus/menu_data.h>
@@ -55,6 +57,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace boxkeys;
 
 // The keys that move around and between the windows, as a keyboard user meets them on the
 // program as it starts.
@@ -160,11 +163,6 @@ void addOneBed(const QSqlDatabase &db)
             u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
 }
 
-QMdiSubWindow *frameOf(QWidget *window)
-{
-    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
-}
-
 // The edition's bed map, hidden when the start showed it, as the clerk hides it to work.
 QWidget *mapHiddenToWork(app::frmMdiMain &main, int edition)
 {
@@ -215,33 +213,6 @@ support::KeyFlow &toConsult(support::KeyFlow &flow)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
 }
 
-// The key of a menu of the menu bar (Alt and its letter), and of a command in its open menu.
-QString menuKey(app::frmMdiMain &main, const QString &menu)
-{
-    return QKeySequence::mnemonic(main.menu(menu)->title()).toString();
-}
-
-QString commandKey(app::frmMdiMain &main, const QString &command)
-{
-    return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
-}
-
-// The keys to a menu command: the menu bar's letter of the first menu, then Down to each entry of
-// the path, Right into a submenu and Return on the command.
-void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStringList &path)
-{
-    flow.press(menuKey(main, path.first()));
-    for (qsizetype step = 1; step < path.size(); ++step) {
-        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
-            if (entry->objectName() == path.at(step))
-                break;
-            if (entry->isVisible() && !entry->isSeparator())
-                flow.press(u"Down"_s);
-        }
-        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
-    }
-}
-
 // The control a child window's letter reaches, the press itself held back.
 class LetterRecorder final : public QObject
 {
@@ -261,13 +232,6 @@ protected:
         return true;
     }
 };
-
-// Whether the control with the keys is inside `window` and shows it as its style draws it.
-bool keysShownIn(const QWidget *window)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && ui::isInside(focus, window) && support::keysShownOn(focus);
-}
 
 // Esc held down a moment, as a keyboard sends it to the control with the keys: its press, its
 // repeats (each a release and a press at one time), its release. `told`: each repeat is told as
@@ -291,65 +255,6 @@ void holdEscape(bool told)
     }
     time += 30;
     send(QEvent::KeyRelease, false);
-}
-
-// The columns of a row that opens a window by its menu command and types into one of its boxes
-// (reachTheRowsBox); the test adds its own after them.
-void addBoxColumns()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("command");  // the menu command that opens the window
-    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
-    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("typed"); // typed into it (the stored text is already there)
-}
-
-// The doctor whose row the rows' masters show under Modify.
-void storeTheRowsDoctor(const QSqlDatabase &db)
-{
-    db::run(db,
-            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
-            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
-}
-
-// The keys of the row (addBoxColumns) to its window's box: its menu command by the menu's letter
-// and its own, then its keys (none: the keys it opens with), then Tab on until the box, then its
-// typing. The window opened is kept in `window`; returns the box's name.
-QString reachTheRowsBox(support::KeyFlow &flow, app::frmMdiMain &main, QPointer<QWidget> &window)
-{
-    QFETCH(QString, command);
-    QFETCH(QString, toTheBox);
-    QFETCH(bool, tabOn);
-    QFETCH(QString, box);
-    QFETCH(QString, typed);
-    flow.press(menuKey(main, app::findEntry(command)->parent))
-        .press(commandKey(main, command))
-        .check(u"the window opened"_s, [&main, &window] {
-            const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
-            window = active ? active->widget() : nullptr;
-            return window;
-        });
-    if (!toTheBox.isEmpty())
-        flow.press(toTheBox, tabOn ? QString() : box);
-    if (tabOn)
-        flow.pressUntil(u"Tab"_s, box);
-    if (!typed.isEmpty())
-        flow.type(typed, box);
-    return box;
-}
-
-// The text of the box that has the keys.
-QString typedInTheBox()
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
-    return edit ? edit->text() : QString();
-}
-
-// Where the keys are and what their box holds, as a failure tells it.
-QString keysAndTyping()
-{
-    return u"; the keys on %1, holding \"%2\""_s.arg(support::KeyFlow::focused(), typedInTheBox());
 }
 
 // The start of an edition whose bed map was in view when the program last ended: the map

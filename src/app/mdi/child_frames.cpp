@@ -177,6 +177,11 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
 {
     QMdiSubWindow *sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame is no control: neither Tab nor the focus moved on from a control that hides (a
+    // mode's buttons) stops on it. A frame that once took the keys so remembers it, and made the
+    // active one again while no control has the keys (a report shown over it from its dialog,
+    // then closed), it would move them on from its control to the next.
+    sub->setFocusPolicy(Qt::FocusPolicy(sub->focusPolicy() & ~Qt::TabFocus));
     if (QMenu *frameMenu = sub->systemMenu()) {
         const auto items = frameMenu->actions();
         for (QAction *item : items) {

@@ -7,13 +7,14 @@ class QWidget;
 // The frames of the main window's work area that hold its child windows.
 namespace app {
 
-// Puts the window into a new frame of the work area. The frame is deleted as it closes, its
-// menu gives up Stay on Top (which would keep a window over the one with the keys) and Ctrl+F4
-// (each frame's claim would press none: the main window's one key closes the active child), it
-// closes with the window's own close (a close the window refuses hides nothing) and grows to hold
-// what the window's mode shows, within the work area where it can. A frame that hides or closes
-// with the keys hands them to the window now in front (the shown one the user worked in last), or
-// to the work area itself when none shows: a hidden window answers no key.
+// Puts the window into a new frame of the work area. The frame is deleted as it closes, takes the
+// keys itself only by a click (Tab goes round the window's controls alone), its menu gives up Stay
+// on Top (which would keep a window over the one with the keys) and Ctrl+F4 (each frame's claim
+// would press none: the main window's one key closes the active child), it closes with the window's
+// own close (a close the window refuses hides nothing) and grows to hold what the window's mode
+// shows, within the work area where it can. A frame that hides or closes with the keys hands them
+// to the window now in front (the shown one the user worked in last), or to the work area itself
+// when none shows: a hidden window answers no key.
 QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window);
 
 // The keys of the work area's frames, as multiple-document windows answer them: Ctrl+F10

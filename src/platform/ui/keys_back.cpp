@@ -3,7 +3,9 @@
 #include "focus_mark.h"
 #include "focus_moves.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -54,6 +56,19 @@ bool comesBack(Qt::FocusReason reason)
 
 using Typing = KeysBack::Typing;
 
+// The line a box holds its text, caret and selection in: a line box's own, an editable combo's,
+// a spin box's or a date box's, which holds the keys itself; nothing for another control.
+QLineEdit *lineOf(QWidget *control)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line;
+    if (const auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(control))
+        return control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
 Typing typingOf(const QLineEdit *box)
 {
     return {
@@ -72,9 +87,10 @@ void putBack(QLineEdit *box, const Typing &typing)
 }
 
 // The mark of a control whose keys are away from its window (a box it showed, a menu, another
-// window): its next focus-in tells whether they came back (comesBack), and brings back the
-// selection the box dropped as they left. The mark goes with that focus-in, once every filter of
-// the control has seen it.
+// window): its next focus-in tells whether they came back (comesBack), and brings back the caret
+// and the selection of the box as they left, once the box has had its own say on the focus-in (a
+// date box selects its day there). The mark goes with that focus-in, once every filter of the
+// control has seen it.
 class KeysAway final : public QObject
 {
 public:
@@ -85,6 +101,13 @@ public:
         setObjectName(name());
         control->installEventFilter(this);
         marks().append(this);
+        // Told once the control and its style have had the focus-in.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now == m_control && m_givesBack) {
+                putTypingBack();
+                m_givesBack = false;
+            }
+        });
     }
 
     ~KeysAway() override { marks().removeAll(this); }
@@ -119,9 +142,9 @@ public:
     }
 
     // The box as the keys leave it.
-    void keep(const QWidget *control)
+    void keep(QWidget *control)
     {
-        if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        if (const QLineEdit *box = lineOf(control))
             m_typing = typingOf(box);
     }
 
@@ -152,20 +175,31 @@ private:
         return all;
     }
 
-    // A box left as the keys left it but for the selection it dropped has it again; one changed
-    // meanwhile (its text, its caret, a selection of its own) stays as it is now.
+    // A box as the keys left it but for the selection it dropped has its caret and selection
+    // again, now and once its own focus-in has moved them (putTypingBack); one changed meanwhile
+    // (its text, its caret, a selection of its own) stays as it is now.
     void giveBack()
     {
         showFocusMark(m_control);
-        auto *box = qobject_cast<QLineEdit *>(m_control);
-        if (box && m_typing.selectionStart >= 0 && !box->hasSelectedText()
-            && box->text() == m_typing.text && box->cursorPosition() == m_typing.caret)
+        const QLineEdit *box = lineOf(m_control);
+        m_givesBack = box && box->text() == m_typing.text && box->cursorPosition() == m_typing.caret
+                      && (!box->hasSelectedText()
+                          || (box->selectionStart() == m_typing.selectionStart
+                              && box->selectedText().size() == m_typing.selectionLength));
+        putTypingBack();
+    }
+
+    void putTypingBack()
+    {
+        QLineEdit *box = lineOf(m_control);
+        if (box && m_givesBack && box->text() == m_typing.text)
             putBack(box, m_typing);
     }
 
     QWidget *m_control;
     Typing m_typing;
     const QFocusEvent *m_cameIn = nullptr; // the first focus-in since the mark
+    bool m_givesBack = false;              // it brought the keys back to the box as it was
 };
 
 // A control the window can give the keys to as it is: shown, enabled and taking them.
@@ -193,7 +227,7 @@ KeysBack::KeysBack()
         m_control = nullptr;
     if (m_control && !KeysAway::of(m_control))
         (new KeysAway(m_control))->keep(m_control);
-    if (const auto *box = qobject_cast<const QLineEdit *>(m_control))
+    if (const QLineEdit *box = lineOf(m_control.data()))
         m_typing = typingOf(box);
 }
 
@@ -216,8 +250,7 @@ KeysBack::~KeysBack()
     showFocusMark(m_window); // first, so that the control is painted with its mark
     // A box whose text is as the keys left it has its caret and selection as they were, whatever
     // moved them meanwhile (its text put in again, the window's own moves).
-    if (auto *box = qobject_cast<QLineEdit *>(m_control.data());
-        box && box->text() == m_typing.text)
+    if (QLineEdit *box = lineOf(m_control.data()); box && box->text() == m_typing.text)
         putBack(box, m_typing);
     if (focused != m_control)
         m_control->setFocus(Qt::ActiveWindowFocusReason); // back with its window

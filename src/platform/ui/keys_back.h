@@ -70,8 +70,10 @@ private:
 // or a menu, another program's window, a box or a dialog, another child window of the work area.
 // The control they left (keysLeaveTheWindow) is marked as it loses them, before it or the data
 // link behind it sees the loss; when it takes them back with its window, not by Tab, a click or
-// its letter, it has its selection as it had it (a box drops it as the keys leave for the menu
-// bar or another child window) and the window shows its focus mark. The mark goes as the control
+// its letter, it has its caret and selection as it had them (a box drops its selection as the
+// keys leave for the menu bar or another child window, and a date box's own focus-in selects its
+// day), a line box as a date box, an editable combo or a spin box, and the window shows its
+// focus mark. The mark goes as the control
 // has the keys again, or as another control of its window takes them. The main window makes one
 // for the whole program.
 class KeysKept final : public QObject

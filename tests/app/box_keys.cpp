@@ -1,0 +1,124 @@
+#include "box_keys.h"
+
+#include <app/frmMdiMain.h>
+#include <app/menus/menu_data.h>
+#include <platform/db/query.h>
+#include <platform/ui/child_mnemonics.h>
+#include <support/key_flow.h>
+#include <support/widgets.h>
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace boxkeys {
+
+QMdiSubWindow *frameOf(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+QString menuKey(app::frmMdiMain &main, const QString &menu)
+{
+    return QKeySequence::mnemonic(main.menu(menu)->title()).toString();
+}
+
+QString commandKey(app::frmMdiMain &main, const QString &command)
+{
+    return QKeySequence(ui::mnemonicKey(main.item(command)->text())).toString();
+}
+
+void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStringList &path)
+{
+    flow.press(menuKey(main, path.first()));
+    for (qsizetype step = 1; step < path.size(); ++step) {
+        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
+            if (entry->objectName() == path.at(step))
+                break;
+            if (entry->isVisible() && !entry->isSeparator())
+                flow.press(u"Down"_s);
+        }
+        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
+    }
+}
+
+bool keysShownIn(const QWidget *window)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && ui::isInside(focus, window) && support::keysShownOn(focus);
+}
+
+void addBoxColumns()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");  // the menu command that opens the window
+    QTest::addColumn<QString>("toTheBox"); // keys from the window opened to its box
+    QTest::addColumn<bool>("tabOn");       // then Tab on until the box
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // typed into it (the stored text is already there)
+}
+
+void storeTheRowsDoctor(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"INSERT INTO Doctor (Code, Name, Add1, Qualification)"
+            u" VALUES ('1', 'RAO', 'MAIN ROAD', 'MBBS')"_s);
+}
+
+QString reachTheRowsBox(support::KeyFlow &flow, app::frmMdiMain &main, QPointer<QWidget> &window)
+{
+    QFETCH(QString, command);
+    QFETCH(QString, toTheBox);
+    QFETCH(bool, tabOn);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    flow.press(menuKey(main, app::findEntry(command)->parent))
+        .press(commandKey(main, command))
+        .check(u"the window opened"_s, [&main, &window] {
+            const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+            window = active ? active->widget() : nullptr;
+            return window;
+        });
+    if (!toTheBox.isEmpty())
+        flow.press(toTheBox, tabOn ? QString() : box);
+    if (tabOn)
+        flow.pressUntil(u"Tab"_s, box);
+    if (!typed.isEmpty())
+        flow.type(typed, box);
+    return box;
+}
+
+QLineEdit *textLineOf(QWidget *control)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line;
+    if (const auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(control))
+        return control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+QString typedInTheBox()
+{
+    const QLineEdit *line = textLineOf(QApplication::focusWidget());
+    return line ? line->text() : QString();
+}
+
+QString keysAndTyping()
+{
+    return u"; the keys on %1, holding \"%2\""_s.arg(support::KeyFlow::focused(), typedInTheBox());
+}
+
+} // namespace boxkeys
