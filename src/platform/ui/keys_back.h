@@ -72,8 +72,9 @@ private:
 // link behind it sees the loss; when it takes them back with its window, not by Tab, a click or
 // its letter, it has its selection as it had it (a box drops it as the keys leave for the menu
 // bar or another child window) and the window shows its focus mark. The mark goes as the control
-// has the keys again, or as another control of its window takes them. The main window makes one
-// for the whole program.
+// has the keys again, or as another control of its window takes them; taken by a move there (a
+// click on it, Tab), the control they left is left then, as that move would have left it. The main
+// window makes one for the whole program.
 class KeysKept final : public QObject
 {
 public:
