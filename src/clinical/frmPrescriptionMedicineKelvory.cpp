@@ -12,11 +12,13 @@
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,7 +171,9 @@ bool frmPrescriptionMedicineKelvoryItem::eventFilter(QObject *watched, QEvent *e
         }
     }
     if (event->type() == QEvent::FocusOut && (watched == txtWhenToTake || watched == txtDays)
-        && isVisible())
+        && isVisible()
+        && ui::movesBetweenControls(static_cast<QWidget *>(watched),
+                                    static_cast<QFocusEvent *>(event)))
         workOutTotal();
     return QDialog::eventFilter(watched, event);
 }

@@ -181,7 +181,7 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
 
 void DateBox::focusOutEvent(QFocusEvent *event)
 {
-    const bool leaving = platform::ui::movesBetweenControls(event);
+    const bool leaving = platform::ui::movesBetweenControls(this, event);
     if (holdsImpossibleDate()) {
         if (leaving)
             checkDate();

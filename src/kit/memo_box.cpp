@@ -1,5 +1,9 @@
 #include "memo_box.h"
 
+#include <platform/ui/focus_moves.h>
+#include <platform/ui/keys_back.h>
+
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -50,7 +54,9 @@ void MemoBox::insertFromMimeData(const QMimeData *source)
 void MemoBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    selectAll();
+    // The keys back from a menu or another window find the text as they left it.
+    if (!platform::ui::visitsAMenu(event) && !platform::ui::keysComeBack(this, event))
+        selectAll();
 }
 
 } // namespace kit

@@ -11,6 +11,7 @@
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
@@ -94,7 +95,7 @@ frmEnterDiseaseCode::frmEnterDiseaseCode(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmEnterDiseaseCode::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEnterDiseaseCode::cmdCancel_Click);
     connect(cmdExit, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
-    connect(dtpDate, &QDateEdit::editingFinished, this, &frmEnterDiseaseCode::fillGrid);
+    ui::onEditingFinished(dtpDate, [this] { fillGrid(); });
 
     setForm(false);
     setGrid();

@@ -6,6 +6,7 @@
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
 #include <kit/entry/window_placement.h>
 #include <kit/window_opening.h>
@@ -13,12 +14,14 @@
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 #include <reports/layouts/frmRptReceipt.h>
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -137,8 +140,9 @@ frmVaccinationChart::frmVaccinationChart(QWidget *parent)
     layout->addWidget(msgVaccine, 1);
     layout->addLayout(commands);
 
-    for (QLineEdit *box : {txtOldYear, txtNewSnoYear})
-        box->installEventFilter(this);
+    kit::selectWholeTextOnFocus(txtOldYear);
+    kit::selectWholeTextOnFocus(txtNewSnoYear);
+    txtNewSnoYear->installEventFilter(this);
     connect(cmdPrint, &QPushButton::clicked, this, &frmVaccinationChart::printVaccineChart);
     connect(cmdClose, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
 
@@ -174,10 +178,9 @@ QWidget *frmVaccinationChart::patientBlock()
 
 bool frmVaccinationChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == txtOldYear || watched == txtNewSnoYear))
-        static_cast<QLineEdit *>(watched)->selectAll();
     // Leaving the serial box with a number above 0 builds the chart; the focus leaves anyway.
     if (event->type() == QEvent::FocusOut && watched == txtNewSnoYear
+        && ui::movesBetweenControls(txtNewSnoYear, static_cast<QFocusEvent *>(event))
         && core::Val(txtNewSnoYear->text()) > 0)
         buildChart();
     return QWidget::eventFilter(watched, event);

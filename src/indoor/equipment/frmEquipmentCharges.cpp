@@ -14,6 +14,7 @@
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -173,8 +174,7 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
     connect(
         msgSelection, &QTableWidget::cellClicked, this, &frmEquipmentCharges::msgSelection_Click);
     connect(msgFees, &QTableWidget::cellClicked, this, &frmEquipmentCharges::msgFees_Click);
-    connect(
-        dtpAdmDate, &QDateEdit::editingFinished, this, &frmEquipmentCharges::dtpAdmDate_Validate);
+    ui::onEditingFinished(dtpAdmDate, [this] { dtpAdmDate_Validate(); });
     connect(cmdModify, &QPushButton::clicked, this, &frmEquipmentCharges::cmdModify_Click);
     connect(cmdStart, &QPushButton::clicked, this, &frmEquipmentCharges::cmdStart_Click);
     connect(cmdStop, &QPushButton::clicked, this, &frmEquipmentCharges::cmdStop_Click);

@@ -17,6 +17,7 @@
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -103,7 +104,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
     ui::closeOnEscape(this, [this] { cmdCancel->click(); });
     if (!m_direct)
-        connect(dtpDate, &QDateEdit::editingFinished, this, &frmChangeRoom::dtpDate_Validate);
+        ui::onEditingFinished(dtpDate, [this] { dtpDate_Validate(); });
 
     Form_Load();
     if (m_direct) {

@@ -15,11 +15,12 @@ namespace kit {
 
 namespace {
 
-// Focus that moves because another window became active, a list popped up or the menu bar took
-// the keys is no leaving.
-bool leavesOrEnters(const QEvent *event)
+// Focus that moves because the keys leave the field's window (another window became active, a
+// child window of the work area another, a window opened over it, a list popped up or the menu
+// bar took the keys), or come back to it from there, is no leaving or entering.
+bool leavesOrEnters(const QWidget *field, const QEvent *event)
 {
-    return platform::ui::movesBetweenControls(static_cast<const QFocusEvent *>(event));
+    return platform::ui::movesBetweenControls(field, static_cast<const QFocusEvent *>(event));
 }
 
 } // namespace
@@ -73,11 +74,11 @@ void FieldFocus::take(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn && std::exchange(m_movedOutOfSight, false)
         && field == m_focused)
         return;
-    if (event->type() == QEvent::FocusIn && leavesOrEnters(event))
+    if (event->type() == QEvent::FocusIn && leavesOrEnters(field, event))
         entered(field);
     else if (event->type() == QEvent::FocusIn && !m_checking)
         m_focused = field; // back with its window: it was entered before, or first
-    else if (event->type() == QEvent::FocusOut && leavesOrEnters(event))
+    else if (event->type() == QEvent::FocusOut && leavesOrEnters(field, event))
         left(field);
 }
 
@@ -88,7 +89,9 @@ bool FieldFocus::keptFocus() const
 
 void FieldFocus::entered(QWidget *field)
 {
-    if (m_checking)
+    // A field never left is not entered again: the keys went to another window from it and come
+    // back to it by a click or Tab.
+    if (m_checking || field == m_focused)
         return;
     m_focused = field;
     m_refused = nullptr;

@@ -16,8 +16,9 @@ namespace kit {
 // pass before it is left and what runs as it is left. A check that fails keeps the focus in its
 // field; the lost-focus handler runs only after the check passed, before the next field's
 // got-focus. Focus moving to a button of `leaveUnchecked` (Cancel, Close) skips the check, and
-// focus that moves because another window became active or a list popped up, or while the window
-// is out of sight, is no leaving.
+// focus that leaves the window (another window became active, another child window of the work
+// area, a list popped up, the menu bar) or comes back to the field from there, or moves while the
+// window is out of sight, is no leaving or entering.
 class FieldFocus
 {
 public:

@@ -42,9 +42,12 @@ bool isBack(int key, Qt::KeyboardModifiers modifiers)
            || (key == Qt::Key_Left && held(modifiers) == Qt::ControlModifier);
 }
 
-bool movesFocus(const QEvent *event)
+// Whether the focus moves between the control and another of its window: not to or from a menu
+// or another window.
+bool movesFocus(const QObject *control, const QEvent *event)
 {
-    return platform::ui::movesBetweenControls(static_cast<const QFocusEvent *>(event));
+    return platform::ui::movesBetweenControls(static_cast<const QWidget *>(control),
+                                              static_cast<const QFocusEvent *>(event));
 }
 
 } // namespace
@@ -532,7 +535,7 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid) {
-        if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing) {
+        if (event->type() == QEvent::FocusIn && movesFocus(watched, event) && !m_closing) {
             if (std::exchange(m_enterOnFocus, false))
                 open(Opening::Entered);
             const int start = std::exchange(m_startCol, -1);
@@ -567,7 +570,7 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         ui::guard(u"Box_KeyDown"_s, [&] { used = boxKey(key->key(), key->modifiers()); });
         return used;
     }
-    if (event->type() == QEvent::FocusOut && movesFocus(event) && !m_closing)
+    if (event->type() == QEvent::FocusOut && movesFocus(watched, event) && !m_closing)
         close(true);
     return QObject::eventFilter(watched, event);
 }

@@ -94,7 +94,8 @@ bool frmIndoorDrVisitInBill::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut
-                   && platform::ui::movesBetweenControls(static_cast<QFocusEvent *>(event))) {
+                   && platform::ui::movesBetweenControls(txtDrName,
+                                                         static_cast<QFocusEvent *>(event))) {
             txtDrName_Validate();
         }
     }

@@ -3,8 +3,10 @@
 #include <core/text/conversions.h>
 #include <masters/clinical/clinical_masters.h>
 #include <masters/code_lists.h>
+#include <platform/ui/focus_moves.h>
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -75,7 +77,9 @@ void frmMedicineWhenToTake::txtFields_LostFocus()
 bool frmMedicineWhenToTake::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut
-        && (watched == txtField(atOneTimeBox) || watched == txtField(timesBox)))
+        && (watched == txtField(atOneTimeBox) || watched == txtField(timesBox))
+        && platform::ui::movesBetweenControls(static_cast<QWidget *>(watched),
+                                              static_cast<QFocusEvent *>(event)))
         txtFields_LostFocus();
     return MasterForm::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 #include "salutation_picker.h"
 
 #include <kit/entry/choice_lists.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/named.h>
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +64,7 @@ bool SalutationPicker::eventFilter(QObject *watched, QEvent *event)
 {
     // Entering the list with a blank salutation gives the row "Dr.".
     if (watched == cboSalutation && event->type() == QEvent::FocusIn
+        && platform::ui::movesBetweenControls(cboSalutation, static_cast<QFocusEvent *>(event))
         && m_box->text().trimmed().isEmpty()) {
         startNew();
         m_box->setText(cboSalutation->currentText());

@@ -16,6 +16,7 @@
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/focus_moves.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -496,7 +498,8 @@ bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
                 m_pickedBy = PickedBy::EnterInBox;
             else
                 m_pickedBy = PickedBy::List;
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut
+                   && ui::movesBetweenControls(txtConsultant, static_cast<QFocusEvent *>(event))) {
             m_pickedBy = PickedBy::Leaving;
         }
     }

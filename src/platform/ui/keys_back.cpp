@@ -141,6 +141,17 @@ public:
         return others;
     }
 
+    // The controls of the window other than `control` whose keys have not come back to them.
+    static QList<QPointer<QWidget>> stillAwayIn(const QWidget *window, const QWidget *control)
+    {
+        QList<QPointer<QWidget>> away;
+        for (const KeysAway *mark : othersIn(window, control)) {
+            if (!mark->m_cameIn)
+                away << mark->m_control;
+        }
+        return away;
+    }
+
     // The box as the keys leave it.
     void keep(QWidget *control)
     {
@@ -201,6 +212,20 @@ private:
     const QFocusEvent *m_cameIn = nullptr; // the first focus-in since the mark
     bool m_givesBack = false;              // it brought the keys back to the box as it was
 };
+
+// The control the keys left its window from is left now, as a move of the keys inside the window
+// leaves it: they came back to the window into another of its controls (a click there, Tab as the
+// window is first given the keys), so that its leaving checks run as they would have, were it
+// left for that control. A control hidden or disabled meanwhile is left as it is. True when it
+// was left now.
+bool leaveNow(QWidget *control, Qt::FocusReason reason)
+{
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return false;
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QCoreApplication::sendEvent(control, &out);
+    return true;
+}
 
 // A control the window can give the keys to as it is: shown, enabled and taking them.
 bool takesKeys(const QWidget *control, const QWidget *window)
@@ -286,9 +311,18 @@ bool KeysKept::eventFilter(QObject *watched, QEvent *event)
     }
     // The keys in another control of the window: the one they left is no longer to take them
     // back. A part of the window that takes no keys (a frame handed them for a moment) is none.
-    if (control->focusPolicy() != Qt::NoFocus)
-        qDeleteAll(KeysAway::othersIn(window, control));
-    return false;
+    if (control->focusPolicy() == Qt::NoFocus)
+        return false;
+    const QList<QPointer<QWidget>> left = KeysAway::stillAwayIn(window, control);
+    qDeleteAll(KeysAway::othersIn(window, control));
+    if (!movesBetweenControls(control, focus))
+        return false;
+    // Moved into another control, the keys leave the one they left the window from; a check
+    // that keeps them there has them, and this control is not entered.
+    bool leftNow = false;
+    for (const QPointer<QWidget> &away : left)
+        leftNow = leaveNow(away, focus->reason()) || leftNow;
+    return leftNow && QApplication::focusWidget() != control;
 }
 
 KeysLentForAPress::KeysLentForAPress(QWidget *button)

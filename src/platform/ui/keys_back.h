@@ -72,10 +72,10 @@ private:
 // link behind it sees the loss; when it takes them back with its window, not by Tab, a click or
 // its letter, it has its caret and selection as it had them (a box drops its selection as the
 // keys leave for the menu bar or another child window, and a date box's own focus-in selects its
-// day), a line box as a date box, an editable combo or a spin box, and the window shows its
-// focus mark. The mark goes as the control
-// has the keys again, or as another control of its window takes them. The main window makes one
-// for the whole program.
+// day), a line box as a date box, an editable combo or a spin box, and the window shows its focus
+// mark. The mark goes as the control has the keys again, or as another control of its window takes
+// them; taken by a move there (a click on it, Tab), the control they left is left then, as that
+// move would have left it. The main window makes one for the whole program.
 class KeysKept final : public QObject
 {
 public:

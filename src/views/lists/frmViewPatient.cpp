@@ -131,7 +131,7 @@ void frmViewPatient::Form_Load()
 bool frmViewPatient::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == dtpDate && event->type() == QEvent::FocusOut
-        && platform::ui::movesBetweenControls(static_cast<QFocusEvent *>(event)))
+        && platform::ui::movesBetweenControls(dtpDate, static_cast<QFocusEvent *>(event)))
         loadDay();
     return QWidget::eventFilter(watched, event);
 }
