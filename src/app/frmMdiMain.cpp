@@ -409,15 +409,28 @@ void frmMdiMain::activate(QMdiSubWindow *window)
 }
 
 // A document shown from a window's handler (a print question answered) stays in front of that
-// window, which may take the focus back before its handler ends (a box made ready for the next
-// entry), and of the window the closed question box hands the activation back to.
+// window until the handler has ended. The window may take the focus back meanwhile (a box made
+// ready for the next entry), and a modal window or a question box may close over the main window
+// first (the receipt a discharge takes, then "Print Final Bill/Receipt"): a focus given while the
+// main window is not active is the one it takes as it is active again, which would bring the
+// window behind over the document. So the document is the active child again whenever the main
+// window is active again, until the event loop comes round with the main window active and no
+// modal window open.
 void frmMdiMain::keepInFront(QMdiSubWindow *window)
 {
     activate(window);
     m_front = window;
-    QTimer::singleShot(0, window, [this, window] {
-        activate(window);
-        if (isActiveWindow())
+    settleFront();
+}
+
+void frmMdiMain::settleFront()
+{
+    QTimer::singleShot(0, m_front, [this] {
+        if (!m_front)
+            return;
+        activate(m_front);
+        // Not yet: the main window's next activation brings the document back and looks again.
+        if (isActiveWindow() && !QApplication::activeModalWidget())
             m_front = nullptr;
     });
 }
@@ -552,7 +565,7 @@ void frmMdiMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_front) {
         activate(m_front);
-        m_front = nullptr;
+        settleFront();
     }
     // Rights changed in the rights editor count for the toolbars once the main window is back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()

@@ -114,6 +114,7 @@ private:
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
     void activate(QMdiSubWindow *window);
     void keepInFront(QMdiSubWindow *window);
+    void settleFront();
 
     QMdiArea *m_mdi;
     QLabel *m_userPanel;
@@ -124,7 +125,7 @@ private:
     QDockWidget *m_form2Dock;
     BedPopupMenu *m_bedPopup;
     QString m_runningCaption;        // the caption of the command being run, without its Alt letter
-    QPointer<QMdiSubWindow> m_front; // a document just shown, until the main window is active
+    QPointer<QMdiSubWindow> m_front; // a document just shown, until its opener's handler ends
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "window_opening.h"
 
+#include <platform/ui/keys_back.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -19,9 +21,10 @@ bool openWindowAndWait(const QString &form, const core::OpenFor &openFor)
         QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
         // The keys go back to the window it was opened from, whether or not the window system
-        // gives them back as the modal window closes.
+        // gives them back as the modal window closes, and a question asked at once hands them
+        // back there too.
         if (opener && opener->isVisible())
-            opener->activateWindow();
+            platform::ui::giveKeysBackTo(opener);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "placement.h"
 
 #include <platform/ui/focus_mark.h>
+#include <platform/ui/keys_back.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -28,7 +29,7 @@ void runModal(QDialog *dialog, QWidget *main)
     // Whatever the window system makes active next (after a progress notice or a message the
     // dialog showed, nothing at all), the keys go back to the window the dialog was opened from.
     if (owner && owner->isVisible())
-        owner->activateWindow();
+        platform::ui::giveKeysBackTo(owner);
     dialog->deleteLater();
 }
 
@@ -39,7 +40,7 @@ void showModal(QWidget *window, QWidget *main, const QSize &workArea)
         QTimer::singleShot(0, main, [opener] { // once it has left the modal windows
             const QWidget *modal = QApplication::activeModalWidget();
             if (opener && opener->isVisible() && (!modal || modal == opener))
-                opener->activateWindow();
+                platform::ui::giveKeysBackTo(opener);
         });
     });
     window->setParent(modalOwner(main), Qt::Window);

@@ -46,18 +46,6 @@ BuiltMenus buildMenus(QMenuBar *bar)
     return built;
 }
 
-QString shownCaption(const QString &caption)
-{
-    QString shown;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption.at(at) != u'&')
-            shown += caption.at(at);
-        else if (at + 1 < caption.size() && caption.at(at + 1) == u'&')
-            shown += caption.at(++at);
-    }
-    return shown;
-}
-
 namespace {
 
 // A text shown as it stands, its ampersands written doubled.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/ui/child_mnemonics.h>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,7 @@ void giveMenusUniqueLetters(QMenuBar *bar);
 // each of them as far as the letters go, those named in `first` before the others; worked out
 // afresh from the captions as given at every call.
 void giveItemsUniqueLetters(QMenu *menu, const QStringList &first = {});
-// The text a caption shows: "&&" as one ampersand, a single "&" (the letter's mark) left out.
-QString shownCaption(const QString &caption);
+using platform::ui::shownCaption;
 // The caption with the letter marked: its first letter not in `taken` (word starts first), the
 // caption as it is when every letter is taken.
 QString markFreeLetter(const QString &caption, const QString &taken);

@@ -4,6 +4,7 @@
 #include "render.h"
 #include "report.h"
 
+#include <platform/ui/child_mnemonics.h>
 #include <platform/ui/named.h>
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ QToolButton *toolButton(const QString &text, QStyle::StandardPixmap icon, const 
 {
     auto *button = ui::named(new QToolButton, name);
     button->setText(text);
-    button->setToolTip(text);
+    button->setToolTip(ui::shownCaption(text)); // a tip shows no letter's mark
     button->setIcon(button->style()->standardIcon(icon));
     button->setAutoRaise(true);
     return button;
@@ -189,7 +190,7 @@ void ReportViewer::setZoom(double factor)
 void ReportViewer::setPrintCaption(const QString &caption)
 {
     m_print->setText(caption);
-    m_print->setToolTip(caption);
+    m_print->setToolTip(ui::shownCaption(caption));
 }
 
 void ReportViewer::printReport()

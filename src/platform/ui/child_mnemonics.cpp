@@ -185,6 +185,18 @@ bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) != u'&')
+            shown += caption.at(at);
+        else if (at + 1 < caption.size() && caption.at(at + 1) == u'&')
+            shown += caption.at(++at);
+    }
+    return shown;
+}
+
 QString mnemonicCaption(const QWidget *control)
 {
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))

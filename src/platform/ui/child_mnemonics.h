@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QKeyEvent;
 class QMdiArea;
@@ -45,6 +46,9 @@ private:
 // The letter a caption marks with "&" as the key it stands for (Qt::Key_M for "&Modify"),
 // 0 when it marks none.
 int mnemonicKey(const QString &caption);
+
+// The text a caption shows: "&&" as one ampersand, a single "&" (the letter's mark) left out.
+QString shownCaption(const QString &caption);
 
 // The caption of a control that answers Alt: a button's text, the text of a label with a buddy,
 // a group box's title; empty for any other control.

@@ -281,6 +281,12 @@ KeysBack::~KeysBack()
         m_control->setFocus(Qt::ActiveWindowFocusReason); // back with its window
 }
 
+void giveKeysBackTo(QWidget *window)
+{
+    window->activateWindow();
+    handedBack() = window;
+}
+
 KeysKept::KeysKept(QObject *parent)
     : QObject(parent)
 {

@@ -50,6 +50,12 @@ private:
     Typing m_typing;
 };
 
+// The keys go back to the window a modal window was opened from, as that window closes, whether
+// or not the window system gives them back: the window asks to be made active, and a guard made
+// before the window system has made it so (a question the window asks at once) hands them back
+// to it.
+void giveKeysBackTo(QWidget *window);
+
 // A control's letter pressing a button: the button takes the keys for the press, lent from the
 // control they were in, which a box the button's command shows hands them back to (a browse
 // refused, a close answered No, leave the keys where the clerk was typing).

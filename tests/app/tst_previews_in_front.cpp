@@ -1,0 +1,270 @@
+#include <app/frmMdiMain.h>
+#include <app/menus/menu_builder.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <kit/DocumentWindow.h>
+#include <kit/window_opening.h>
+#include <platform/db/query.h>
+#include <platform/ui/child_mnemonics.h>
+#include <platform/ui/messages.h>
+#include <support/fixture.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/started_program.h>
+#include <support/widgets.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The previews of the printed documents as the program shows them: in front of the window they
+// were shown from, with the keys, and their buttons marked with the letters they answer.
+class tst_previews_in_front : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void previewShownByADischargeStaysInFront();
+    void previewButtonsMarkTheLettersTheyAnswer_data();
+    void previewButtonsMarkTheLettersTheyAnswer();
+};
+
+namespace {
+
+const QString admin = u"0000000000"_s;
+
+// Patient 7 in GEN01 at 300 a day since 14 June at 10:00, with 450 received: discharged on the
+// working day, 15 June, for two days of the bed, he owes 150.
+void owingPatient(const QSqlDatabase &db)
+{
+    db::run(db, u"INSERT INTO RoomType (Code, Name) VALUES ('1', 'GENERAL')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, NursingRate, DoctorRate,"
+            u" RoomNo, RoomNoLastNo) VALUES ('1', 'GEN', 'GEN', '1', 300, 0, 0, 1, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, BedNo, RoomCode, BedVisible, \"Full\")"
+            u" VALUES ('1', 'GEN01', 'GEN01', 1, '1', 1, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Indoor (Code, IPDNo, Name, FHName, Sex, Add1, AdmCondition, ProvDiag,"
+            u" DateAdmDate, DateAdmMonth, DateAdmYear, AdmTimeHr, AdmTimeMin, DateDiscDate,"
+            u" DateDiscMonth, DateDiscYear, Room, Bed, Year) VALUES ('7', '7', 'ASHA',"
+            u" 'FATHER OF ASHA', 'F', 'PUNE', 'FEVER', 'MALARIA', '14', '06', '2026', 10, 0, '',"
+            u" '', '', '1', '1', '2026')"_s);
+    db::run(db,
+            u"INSERT INTO RoomCharges (PatientCode, RoomCode, SlNo, DateInDate, DateInMonth,"
+            u" DateInYear, TimeInHr, TimeInMin, DateOutDate, DateOutMonth, DateOutYear, TimeOutHr,"
+            u" TimeOutMin, RoomRate, NursingRate, DoctorRate, CalculatedDays, RoomAmount,"
+            u" NursingAmount, DoctorAmount, Discharge, ChangeRoom, Final, Year) VALUES ('7', '1',"
+            u" 1, '14', '06', '2026', 10, 0, '', '', '', 0, 0, 300, 0, 0, 1, 300, 0, 0, 0, 0, 0,"
+            u" '2026')"_s);
+    db::run(db,
+            u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount,"
+            u" Year) VALUES ('7', '1', 450, 0, '2026')"_s);
+}
+
+// The bed menu's Discharge on the patient's bed.
+core::OpenFor dischargeFromBed()
+{
+    core::OpenFor openFor;
+    openFor.mode = core::OpenMode::Discharge;
+    openFor.direct = true;
+    openFor.bedCode = u"1"_s;
+    openFor.ward = u"1"_s;
+    openFor.ipdNo = u"7"_s;
+    openFor.year = u"2026"_s;
+    return openFor;
+}
+
+QMdiSubWindow *frameOf(const QWidget *window)
+{
+    return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+}
+
+// The shown frame drawn over every other one of the work area.
+QMdiSubWindow *topFrame(const QMdiArea *area)
+{
+    const auto frames = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
+        if ((*frame)->isVisible())
+            return *frame;
+    }
+    return nullptr;
+}
+
+// The window in front of the work area: drawn over the others, the active one, the one with the
+// keys and the one the main window's caption names while it is maximized (with a caption).
+bool inFront(app::frmMdiMain &main, const QWidget *window)
+{
+    const QMdiSubWindow *frame = frameOf(window);
+    const QMdiArea *area = main.mdiArea();
+    return frame && area->activeSubWindow() == frame && topFrame(area) == frame
+           && QApplication::activeWindow() == &main
+           && ui::isInside(QApplication::focusWidget(), window)
+           && (!frame->isMaximized() || frame->windowTitle().isEmpty()
+               || main.windowTitle().endsWith(u" - [%1]"_s.arg(frame->windowTitle())));
+}
+
+// The control a letter of the active child window reaches, the press itself held back.
+class LetterReached final : public QObject
+{
+public:
+    LetterReached() { qApp->installEventFilter(this); }
+    ~LetterReached() override { qApp->removeEventFilter(this); }
+
+    QPointer<QWidget> control;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != ui::ChildMnemonics::pressEvent())
+            return false;
+        control = qobject_cast<QWidget *>(watched);
+        event->accept();
+        return true;
+    }
+};
+
+// Whether the button draws its letter marked: its picture with the caption's mark and without it
+// differ where the mark is.
+bool drawsItsMark(QAbstractButton *button)
+{
+    const QString caption = button->text();
+    const QImage marked = button->grab().toImage();
+    button->setText(app::shownCaption(caption));
+    const QImage unmarked = button->grab().toImage();
+    button->setText(caption);
+    return support::pixelsApart(marked, unmarked) > 0;
+}
+
+} // namespace
+
+// Edition 10, by keys, in the real boxes: the bed menu's Discharge of a patient who owes 150,
+// Save, the receipt window for the balance, its Save, "Print Receipt" Yes (the receipt's preview
+// shows maximized), then "Print Final Bill/Receipt" No: the discharge window starts the next
+// admission behind the preview, which stays in front with the keys, its Export by its letter,
+// until Esc closes it and gives the keys back to the discharge window.
+void tst_previews_in_front::previewShownByADischargeStaysInFront()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    owingPatient(fixture.db());
+    fixture.grantRights(admin, u"T04"_s, {true, true, true, false});
+    fixture.grantRights(admin, u"T07"_s, {true, true, true, false});
+    core::OtherRights other;
+    other.Discharge = true;
+    fixture.grantOtherRights(admin, other);
+    support::StartedProgram program(fixture, 10);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    QPointer<QWidget> discharge = main.mdiArea()->activeSubWindow()->widget();
+    QCOMPARE(core::formName(discharge), u"frmIndoorPatient"_s);
+    QPointer<QWidget> preview;
+    const auto asked = [](const QString &text) {
+        return [text] {
+            const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            return box && box->text().startsWith(text);
+        };
+    };
+    const QString pdf = QDir(fixture.folder()).filePath(u"receipt.pdf"_s);
+    ui::setMessages(nullptr); // the real boxes
+    support::KeyFlow flow;
+    flow.press(u"Alt+S"_s)
+        .check(u"the balance told"_s, asked(u"The patient owes 150"_s))
+        .press(u"Return"_s, u"cmdModify"_s)
+        .press(u"Alt+S"_s)
+        .check(u"Print Receipt"_s, asked(u"Print Receipt"_s))
+        .press(u"Alt+Y"_s)
+        .check(u"Print Final Bill/Receipt over the receipt's preview"_s,
+               [&] {
+                   preview = main.openedWindow(u"frmRptReceipt"_s);
+                   return preview && frameOf(preview)->isMaximized()
+                          && asked(u"Print Final Bill/Receipt"_s)();
+               })
+        .press(u"Alt+N"_s)
+        .waitUntil(u"the preview in front with the keys"_s, [&] { return inFront(main, preview); })
+        .check(u"the discharge window behind it, for the next admission"_s,
+               [&] {
+                   ui::setMessages(&fixture.messages()); // the file chosen for the export
+                   fixture.messages().planFile(pdf);
+                   const auto *window = qobject_cast<kit::DocumentWindow *>(discharge);
+                   return window && window->isVisible() && !window->isLoaded();
+               })
+        .press(u"Alt+E"_s)
+        .check(u"exported by the preview's own letter"_s,
+               [&] { return QFile::exists(pdf) && inFront(main, preview); })
+        .press(u"Escape"_s)
+        .waitUntil(u"the preview closed, the discharge window in front with the keys"_s,
+                   [&] { return !preview && inFront(main, discharge); });
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"IndoorReceipt"_s, u"ReceiptAmount = 150"_s), 1);
+}
+
+void tst_previews_in_front::previewButtonsMarkTheLettersTheyAnswer_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("captions"); // the buttons with a letter, as they read
+    const QStringList engine{u"&Print"_s, u"&Export to PDF"_s, u"&Close"_s};
+    QTest::newRow("final bill") << u"frmRptReceiptFinalBill"_s << engine;
+    QTest::newRow("indoor receipt") << u"frmRptReceipt"_s << engine;
+    QTest::newRow("final bill list") << u"frmRptcrptList"_s << engine;
+    QTest::newRow("registration card")
+        << u"frmRptPatientRecord1"_s
+        << QStringList{u"P&rint"_s, u"&Export to PDF"_s, u"&Close"_s, u"&Print"_s};
+    QTest::newRow("outdoor register") << u"frmRptOutdoorRegister"_s << engine;
+    QTest::newRow("indoor patient register") << u"frmRptIndoorPatientRegister"_s << engine;
+    QTest::newRow("address labels") << u"frmRptTrevascoRestaurant"_s << engine;
+    QTest::newRow("text report, the doctor's list")
+        << u"frmShowReport"_s << QStringList{u"&Print"_s, u"&Close"_s};
+}
+
+// Each preview, shown as a printed document is, marks the letter of every button that answers
+// one, its tip names the button without the mark, and Alt with the letter reaches that button.
+void tst_previews_in_front::previewButtonsMarkTheLettersTheyAnswer()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, captions);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, 10);
+    QVERIFY(program.started());
+    QPointer<QWidget> preview = core::windowRegistry().find(form)->create({});
+    QVERIFY(preview);
+    kit::showWindow(preview);
+    QTRY_VERIFY(inFront(program.window(), preview));
+    QStringList lettered;
+    const auto buttons = preview->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible() && ui::mnemonicKey(button->text()) != 0)
+            lettered << button->text();
+    }
+    QCOMPARE(lettered, captions);
+    LetterReached reached;
+    for (QAbstractButton *button : buttons) {
+        const int key = ui::mnemonicKey(button->text());
+        if (!button->isVisible() || key == 0)
+            continue;
+        const QString name = button->text();
+        QVERIFY2(drawsItsMark(button), qPrintable(name));
+        QVERIFY2(button->toolTip().isEmpty() || button->toolTip() == app::shownCaption(name),
+                 qPrintable(button->toolTip()));
+        reached.control = nullptr;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QVERIFY2(reached.control == button, qPrintable(name));
+    }
+}
+
+HOSPITAL_TEST(tst_previews_in_front)
+#include "tst_previews_in_front.moc"
