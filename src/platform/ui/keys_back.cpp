@@ -260,8 +260,7 @@ KeysBack::~KeysBack()
 {
     if (!m_window || !m_window->isVisible())
         return;
-    m_window->activateWindow();
-    handedBack() = m_window;
+    giveKeysBackTo(m_window);
     // The window's own focus control: the one that has the keys once the window is active. One
     // the window moved them to meanwhile stands; the button of a press or a part of the window
     // that takes no keys gives way to the control that had them.
