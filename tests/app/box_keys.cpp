@@ -4,13 +4,13 @@
 #include <app/menus/menu_data.h>
 #include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/keys_back.h>
 #include <support/key_flow.h>
 #include <support/widgets.h>
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,15 +18,16 @@
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace boxkeys {
 
-QMdiSubWindow *frameOf(QWidget *window)
+QMdiSubWindow *frameOf(const QWidget *window)
 {
-    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
 }
 
 QString menuKey(app::frmMdiMain &main, const QString &menu)
@@ -99,26 +100,60 @@ QString reachTheRowsBox(support::KeyFlow &flow, app::frmMdiMain &main, QPointer<
     return box;
 }
 
-QLineEdit *textLineOf(QWidget *control)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(control))
-        return line;
-    if (const auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->lineEdit();
-    if (qobject_cast<QAbstractSpinBox *>(control))
-        return control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    return nullptr;
-}
-
 QString typedInTheBox()
 {
-    const QLineEdit *line = textLineOf(QApplication::focusWidget());
+    const QLineEdit *line = ui::lineOf(QApplication::focusWidget());
     return line ? line->text() : QString();
 }
 
 QString keysAndTyping()
 {
     return u"; the keys on %1, holding \"%2\""_s.arg(support::KeyFlow::focused(), typedInTheBox());
+}
+
+AnotherProgram::AnotherProgram()
+{
+    m_window.setObjectName(u"otherProgram"_s);
+    (new QVBoxLayout(&m_window))->addWidget(new QLineEdit); // which takes the keys
+    m_window.resize(200, 100);
+}
+
+void AnotherProgram::takesTheKeysAndGivesThemBack(support::KeyFlow &flow, app::frmMdiMain &main)
+{
+    flow.check(u"another program's window shown"_s,
+               [this] {
+                   m_window.show();
+                   m_window.activateWindow();
+                   return true;
+               })
+        .waitUntil(u"the other program active"_s,
+                   [this] { return QApplication::activeWindow() == &m_window; })
+        .check(u"the program's window activated again"_s,
+               [&main] {
+                   main.activateWindow();
+                   return true;
+               })
+        .waitUntil(u"the program active again"_s,
+                   [&main] { return QApplication::activeWindow() == &main; });
+}
+
+LetterRecorder::LetterRecorder()
+{
+    qApp->installEventFilter(this);
+}
+
+LetterRecorder::~LetterRecorder()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool LetterRecorder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != ui::ChildMnemonics::pressEvent())
+        return false;
+    control = qobject_cast<QWidget *>(watched);
+    event->accept();
+    return true;
 }
 
 } // namespace boxkeys

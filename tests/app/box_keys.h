@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
-class QLineEdit;
+class QEvent;
 class QMdiSubWindow;
 class QSqlDatabase;
 class QWidget;
@@ -21,7 +23,7 @@ class KeyFlow;
 // letters, the rows that open a window and type into one of its boxes, and what the box holds.
 namespace boxkeys {
 
-QMdiSubWindow *frameOf(QWidget *window);
+QMdiSubWindow *frameOf(const QWidget *window);
 
 // The key of a menu of the menu bar (Alt and its letter), and of a command in its open menu.
 QString menuKey(app::frmMdiMain &main, const QString &menu);
@@ -46,14 +48,38 @@ void storeTheRowsDoctor(const QSqlDatabase &db);
 // typing. The window opened is kept in `window`; returns the box's name.
 QString reachTheRowsBox(support::KeyFlow &flow, app::frmMdiMain &main, QPointer<QWidget> &window);
 
-// The line a box holds its text in: a line box itself, an editable combo's or a spin box's (a
-// date box's) own line; nothing for another control.
-QLineEdit *textLineOf(QWidget *control);
-
 // The text of the box that has the keys.
 QString typedInTheBox();
 
 // Where the keys are and what their box holds, as a failure tells it.
 QString keysAndTyping();
+
+// A window of another program, with a box that takes the keys, which takes the activation from
+// the program's window and gives it back, as a clerk's other program does.
+class AnotherProgram
+{
+public:
+    AnotherProgram();
+
+    // The steps of the flow that activate this window and then the program's again, each waited
+    // for.
+    void takesTheKeysAndGivesThemBack(support::KeyFlow &flow, app::frmMdiMain &main);
+
+private:
+    QWidget m_window;
+};
+
+// The control a child window's letter reaches, the press itself held back.
+class LetterRecorder final : public QObject
+{
+public:
+    LetterRecorder();
+    ~LetterRecorder() override;
+
+    QPointer<QWidget> control;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
 
 } // namespace boxkeys

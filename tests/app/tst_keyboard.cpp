@@ -213,26 +213,6 @@ support::KeyFlow &toConsult(support::KeyFlow &flow)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
 }
 
-// The control a child window's letter reaches, the press itself held back.
-class LetterRecorder final : public QObject
-{
-public:
-    LetterRecorder() { qApp->installEventFilter(this); }
-    ~LetterRecorder() override { qApp->removeEventFilter(this); }
-
-    QPointer<QWidget> control;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != ui::ChildMnemonics::pressEvent())
-            return false;
-        control = qobject_cast<QWidget *>(watched);
-        event->accept();
-        return true;
-    }
-};
-
 // Esc held down a moment, as a keyboard sends it to the control with the keys: its press, its
 // repeats (each a release and a press at one time), its release. `told`: each repeat is told as
 // one; a platform that reads a repeat's press after its release tells neither as one (X11 does
@@ -2512,28 +2492,12 @@ void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
     QPointer<QWidget> window;
-    QWidget otherProgram;
-    otherProgram.setObjectName(u"otherProgram"_s);
-    otherProgram.resize(200, 100);
+    AnotherProgram otherProgram;
     support::KeyFlow flow;
     const QString box = reachTheRowsBox(flow, main, window);
     flow.press(moves, box);
     if (over.isEmpty()) {
-        flow.check(u"another program's window shown"_s,
-                   [&otherProgram] {
-                       otherProgram.show();
-                       otherProgram.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the other program active"_s,
-                       [&otherProgram] { return QApplication::activeWindow() == &otherProgram; })
-            .check(u"the program's window activated again"_s,
-                   [&main] {
-                       main.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the program active again"_s,
-                       [&main] { return QApplication::activeWindow() == &main; });
+        otherProgram.takesTheKeysAndGivesThemBack(flow, main);
     } else {
         const auto letter = [](const QString &caption) {
             return QKeySequence(QKeySequence::mnemonic(caption)[0].key()).toString();

@@ -5,6 +5,7 @@
 #include <core/registry/windows.h>
 #include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/keys_back.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/started_program.h>
@@ -43,7 +44,7 @@ namespace {
 // The text, caret and selection of the box that has the keys, as a failure tells them.
 QString typingInTheBox()
 {
-    const QLineEdit *line = textLineOf(QApplication::focusWidget());
+    const QLineEdit *line = ui::lineOf(QApplication::focusWidget());
     if (!line)
         return u"no box"_s;
     return u"\"%1\", the caret at %2, \"%3\" selected from %4"_s.arg(line->text())
@@ -89,24 +90,10 @@ void awayAndBack(support::KeyFlow &flow,
                  app::frmMdiMain &main,
                  const QPointer<QWidget> &window,
                  const QString &away,
-                 QWidget &otherProgram)
+                 AnotherProgram &otherProgram)
 {
     if (away == u"another program"_s) {
-        flow.check(u"another program's window shown"_s,
-                   [&otherProgram] {
-                       otherProgram.show();
-                       otherProgram.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the other program active"_s,
-                       [&otherProgram] { return QApplication::activeWindow() == &otherProgram; })
-            .check(u"the program's window activated again"_s,
-                   [&main] {
-                       main.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the program active again"_s,
-                       [&main] { return QApplication::activeWindow() == &main; });
+        otherProgram.takesTheKeysAndGivesThemBack(flow, main);
     } else if (away == u"over"_s) {
         const QString over = u"mnuMasterDoctor"_s;
         flow.press(menuKey(main, app::findEntry(over)->parent))
@@ -299,9 +286,7 @@ void tst_keys_kept::boxOfEveryKindKeepsItsCaretAndSelection()
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
     QPointer<QWidget> window;
-    QWidget otherProgram;
-    otherProgram.setObjectName(u"otherProgram"_s);
-    otherProgram.resize(200, 100);
+    AnotherProgram otherProgram;
     support::KeyFlow flow;
     if (command.isEmpty()) {
         flow.check(u"the window of spin boxes"_s, [&main, &window] {

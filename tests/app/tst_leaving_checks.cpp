@@ -26,7 +26,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -47,6 +46,7 @@ private slots:
 
 namespace {
 
+using boxkeys::AnotherProgram;
 using boxkeys::commandKey;
 using boxkeys::menuKey;
 
@@ -61,6 +61,23 @@ QWidget *activeChild(const app::frmMdiMain &main)
 void byTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QString &command)
 {
     flow.press(menuKey(main, app::findEntry(command)->parent)).press(commandKey(main, command));
+}
+
+// The window of the menu command opened in front by the keys, and Tab on to its box.
+support::KeyFlow &toTheBox(support::KeyFlow &flow,
+                           app::frmMdiMain &main,
+                           const QString &command,
+                           QPointer<QWidget> &window,
+                           const QString &box)
+{
+    byTheMenus(flow, main, command);
+    return flow
+        .check(u"the window in front"_s,
+               [&main, &window] {
+                   window = activeChild(main);
+                   return window;
+               })
+        .pressUntil(u"Tab"_s, box, 30);
 }
 
 // The text a box of the window shows, a line box's or a date box's, or a cell of a grid
@@ -128,7 +145,7 @@ void storeTheMasters(const QSqlDatabase &db)
 void awayAndBack(support::KeyFlow &flow,
                  app::frmMdiMain &main,
                  const QPointer<QWidget> &window,
-                 QWidget &otherProgram,
+                 AnotherProgram &otherProgram,
                  const QString &way,
                  const QString &box)
 {
@@ -140,22 +157,9 @@ void awayAndBack(support::KeyFlow &flow,
             .check(u"the menu bar with the keys"_s, [&main] { return main.menuBar()->hasFocus(); })
             .press(u"Escape"_s, box);
     } else if (way == u"another program") {
-        flow.check(u"another program's window shown"_s,
-                   [&otherProgram] {
-                       otherProgram.show();
-                       otherProgram.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the other program active"_s,
-                       [&otherProgram] { return QApplication::activeWindow() == &otherProgram; })
-            .check(u"the program's window activated again"_s,
-                   [&main] {
-                       main.activateWindow();
-                       return true;
-                   })
-            .waitUntil(u"the program active again"_s, [&main, box] {
-                return QApplication::activeWindow() == &main && support::KeyFlow::focused() == box;
-            });
+        otherProgram.takesTheKeysAndGivesThemBack(flow, main);
+        flow.waitUntil(u"the keys back in the box"_s,
+                       [box] { return support::KeyFlow::focused() == box; });
     } else {
         flow.check(u"a window opened over it by its toolbar button"_s,
                    [&main, way] {
@@ -239,9 +243,7 @@ void tst_leaving_checks::boxKeepsItsTypingThroughAnotherWindow()
     storeTwelveVisits(edition);
     app::frmMdiMain &main = program.window();
     QPointer<QWidget> window;
-    QWidget otherProgram;
-    (new QVBoxLayout(&otherProgram))->addWidget(new QLineEdit); // which takes the keys
-    otherProgram.resize(200, 60);
+    AnotherProgram otherProgram;
     QString kept; // the box as the keys leave the window
     const auto shows = [&window](const QString &name, const QString &text) {
         return [&window, name, text] { return name.isEmpty() || shownIn(window, name) == text; };
@@ -254,13 +256,7 @@ void tst_leaving_checks::boxKeepsItsTypingThroughAnotherWindow()
         byTheMenus(flow, main, u"mnuMasterDoctor"_s);
     else if (way.startsWith(u"mnu"_s) && !main.transactionToolbar()->isVisible())
         main.mnuViewTransactionToolbar_Click();
-    byTheMenus(flow, main, command);
-    flow.check(u"the window in front"_s,
-               [&main, &window] {
-                   window = activeChild(main);
-                   return window;
-               })
-        .pressUntil(u"Tab"_s, box, 30)
+    toTheBox(flow, main, command, window, box)
         .type(typed, box)
         .check(u"the typing shown"_s, [&window, &kept, box] {
             kept = shownIn(window, box);
@@ -338,13 +334,7 @@ void tst_leaving_checks::clickBackIntoTheWindowLeavesTheBox()
     QPointer<QWidget> window;
     support::KeyFlow flow;
     byTheMenus(flow, main, u"mnuMasterDoctor"_s);
-    byTheMenus(flow, main, command);
-    flow.check(u"the window in front"_s,
-               [&main, &window] {
-                   window = activeChild(main);
-                   return window;
-               })
-        .pressUntil(u"Tab"_s, box, 30)
+    toTheBox(flow, main, command, window, box)
         .type(typed, box)
         .press(u"Ctrl+Tab"_s)
         .check(u"Doctor in front, nothing told"_s,

@@ -1,3 +1,5 @@
+#include "box_keys.h"
+
 #include <app/frmMdiMain.h>
 #include <app/menus/menu_builder.h>
 #include <core/registry/windows.h>
@@ -12,6 +14,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QAbstractButton>
@@ -27,6 +30,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using boxkeys::frameOf;
+using boxkeys::LetterRecorder;
 
 // The previews of the printed documents as the program shows them: in front of the window they
 // were shown from, with the keys, and their buttons marked with the letters they answer.
@@ -48,26 +53,13 @@ const QString admin = u"0000000000"_s;
 // working day, 15 June, for two days of the bed, he owes 150.
 void owingPatient(const QSqlDatabase &db)
 {
-    db::run(db, u"INSERT INTO RoomType (Code, Name) VALUES ('1', 'GENERAL')"_s);
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(10, 0)), u"ASHA"_s);
     db::run(db,
-            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, NursingRate, DoctorRate,"
-            u" RoomNo, RoomNoLastNo) VALUES ('1', 'GEN', 'GEN', '1', 300, 0, 0, 1, 1)"_s);
-    db::run(db,
-            u"INSERT INTO Bed (Code, Name, ShortName, BedNo, RoomCode, BedVisible, \"Full\")"
-            u" VALUES ('1', 'GEN01', 'GEN01', 1, '1', 1, 1)"_s);
-    db::run(db,
-            u"INSERT INTO Indoor (Code, IPDNo, Name, FHName, Sex, Add1, AdmCondition, ProvDiag,"
-            u" DateAdmDate, DateAdmMonth, DateAdmYear, AdmTimeHr, AdmTimeMin, DateDiscDate,"
-            u" DateDiscMonth, DateDiscYear, Room, Bed, Year) VALUES ('7', '7', 'ASHA',"
-            u" 'FATHER OF ASHA', 'F', 'PUNE', 'FEVER', 'MALARIA', '14', '06', '2026', 10, 0, '',"
-            u" '', '', '1', '1', '2026')"_s);
-    db::run(db,
-            u"INSERT INTO RoomCharges (PatientCode, RoomCode, SlNo, DateInDate, DateInMonth,"
-            u" DateInYear, TimeInHr, TimeInMin, DateOutDate, DateOutMonth, DateOutYear, TimeOutHr,"
-            u" TimeOutMin, RoomRate, NursingRate, DoctorRate, CalculatedDays, RoomAmount,"
-            u" NursingAmount, DoctorAmount, Discharge, ChangeRoom, Final, Year) VALUES ('7', '1',"
-            u" 1, '14', '06', '2026', 10, 0, '', '', '', 0, 0, 300, 0, 0, 1, 300, 0, 0, 0, 0, 0,"
-            u" '2026')"_s);
+            u"UPDATE Indoor SET Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" ProvDiag = 'MALARIA' WHERE Code = '7'"_s);
     db::run(db,
             u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount,"
             u" Year) VALUES ('7', '1', 450, 0, '2026')"_s);
@@ -84,11 +76,6 @@ core::OpenFor dischargeFromBed()
     openFor.ipdNo = u"7"_s;
     openFor.year = u"2026"_s;
     return openFor;
-}
-
-QMdiSubWindow *frameOf(const QWidget *window)
-{
-    return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
 }
 
 // The shown frame drawn over every other one of the work area.
@@ -114,26 +101,6 @@ bool inFront(app::frmMdiMain &main, const QWidget *window)
            && (!frame->isMaximized() || frame->windowTitle().isEmpty()
                || main.windowTitle().endsWith(u" - [%1]"_s.arg(frame->windowTitle())));
 }
-
-// The control a letter of the active child window reaches, the press itself held back.
-class LetterReached final : public QObject
-{
-public:
-    LetterReached() { qApp->installEventFilter(this); }
-    ~LetterReached() override { qApp->removeEventFilter(this); }
-
-    QPointer<QWidget> control;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != ui::ChildMnemonics::pressEvent())
-            return false;
-        control = qobject_cast<QWidget *>(watched);
-        event->accept();
-        return true;
-    }
-};
 
 // Whether the button draws its letter marked: its picture with the caption's mark and without it
 // differ where the mark is.
@@ -251,7 +218,7 @@ void tst_previews_in_front::previewButtonsMarkTheLettersTheyAnswer()
             lettered << button->text();
     }
     QCOMPARE(lettered, captions);
-    LetterReached reached;
+    LetterRecorder reached;
     for (QAbstractButton *button : buttons) {
         const int key = ui::mnemonicKey(button->text());
         if (!button->isVisible() || key == 0)

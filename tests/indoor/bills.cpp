@@ -1,7 +1,5 @@
 #include "bills.h"
 
-#include "wards.h"
-
 #include <core/session/globals.h>
 #include <core/text/money.h>
 #include <kit/lines/charge_grid.h>
@@ -10,6 +8,7 @@
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QDialog>

@@ -1,6 +1,5 @@
 #include "admission_windows.h"
 #include "recording_host.h"
-#include "wards.h"
 
 #include <core/session/globals.h>
 #include <indoor/admission/admission_layout.h>
@@ -17,6 +16,7 @@
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -1,5 +1,3 @@
-#include "wards.h"
-
 #include <app/frmMdiMain.h>
 #include <core/calc/bed_events.h>
 #include <core/calc/bed_popup.h>
@@ -21,6 +19,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "bills.h"
 #include "recording_host.h"
-#include "wards.h"
 
 #include <app/frmMdiMain.h>
 #include <core/session/globals.h>
@@ -20,6 +19,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/report_output.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -1,5 +1,3 @@
-#include "wards.h"
-
 #include <core/data/document_key.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
@@ -12,6 +10,7 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/versions.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

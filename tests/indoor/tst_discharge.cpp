@@ -1,5 +1,4 @@
 #include "recording_host.h"
-#include "wards.h"
 
 #include <app/frmMdiMain.h>
 #include <core/session/globals.h>
@@ -12,6 +11,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QApplication>

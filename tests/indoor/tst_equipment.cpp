@@ -1,5 +1,3 @@
-#include "wards.h"
-
 #include <app/frmMdiMain.h>
 #include <core/registry/windows.h>
 #include <indoor/equipment/equipment_store.h>
@@ -10,6 +8,7 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

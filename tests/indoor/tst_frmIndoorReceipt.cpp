@@ -1,5 +1,4 @@
 #include "recording_host.h"
-#include "wards.h"
 
 #include <app/frmMdiMain.h>
 #include <core/calc/account_store.h>
@@ -21,6 +20,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/report_output.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -1,5 +1,3 @@
-#include "wards.h"
-
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <indoor/ticket/discharge_ticket_print.h>
@@ -11,6 +9,7 @@
 #include <support/fixture.h>
 #include <support/pdf_reading.h>
 #include <support/registry.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QDir>

@@ -1,11 +1,10 @@
-#include "wards.h"
-
 #include <core/registry/windows.h>
 #include <indoor/rooms/frmRoomCharges.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QLineEdit>

@@ -1,10 +1,9 @@
-#include "wards.h"
-
 #include <indoor/rooms/frmSetRoom.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QDialog>

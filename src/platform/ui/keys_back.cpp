@@ -56,19 +56,6 @@ bool comesBack(Qt::FocusReason reason)
 
 using Typing = KeysBack::Typing;
 
-// The line a box holds its text, caret and selection in: a line box's own, an editable combo's,
-// a spin box's or a date box's, which holds the keys itself; nothing for another control.
-QLineEdit *lineOf(QWidget *control)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(control))
-        return line;
-    if (const auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->lineEdit();
-    if (qobject_cast<QAbstractSpinBox *>(control))
-        return control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    return nullptr;
-}
-
 Typing typingOf(const QLineEdit *box)
 {
     return {
@@ -340,6 +327,17 @@ KeysLentForAPress::KeysLentForAPress(QWidget *button)
 KeysLentForAPress::~KeysLentForAPress()
 {
     lent() = {m_before, m_beforeFrom};
+}
+
+QLineEdit *lineOf(QWidget *control)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line;
+    if (const auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(control))
+        return control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 bool keysComeBack(const QWidget *control, const QFocusEvent *event)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFocusEvent;
+class QLineEdit;
 
 namespace platform::ui {
 
@@ -91,6 +92,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// The line a box holds its text, caret and selection in: a line box's own, an editable combo's,
+// a spin box's or a date box's, which holds the keys itself; nothing for another control.
+QLineEdit *lineOf(QWidget *control);
 
 // Whether the focus event gives the control back the keys it had as they left its window (for a
 // menu, another window or a box its window showed: a message, a question, a dialog): the control

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "../wards.h"
-
 #include <indoor/admission/admission_store.h>
 #include <platform/db/query.h>
+#include <support/wards.h>
 
 #include <QDateTime>
 #include <QSqlDatabase>
