@@ -12,8 +12,8 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 #include <support/server_link.h>
 #include <support/widgets.h>

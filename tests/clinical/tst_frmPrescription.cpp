@@ -11,8 +11,8 @@
 #include <platform/print/printer.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 #include <platform/ui/flexgrid.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QApplication>

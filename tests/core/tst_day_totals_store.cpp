@@ -1,8 +1,8 @@
 #include <core/calc/day_totals_store.h>
 #include <platform/db/query.h>
-#include <support/day_rows.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/rows/day_rows.h>
 
 #include <QTest>
 

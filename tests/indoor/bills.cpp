@@ -8,7 +8,7 @@
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 
 #include <QDialog>

@@ -13,10 +13,10 @@
 #include <platform/print/printer.h>
 #include <reports/patient/patient_documents.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

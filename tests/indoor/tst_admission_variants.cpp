@@ -9,11 +9,11 @@
 #include <kit/frmGoto.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <support/address_lines.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
-#include <support/wards.h>
+#include <support/rows/address_lines.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/rows/wards.h>
 #include <support/versions.h>
-#include <support/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -10,8 +10,8 @@
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/rows/wards.h>
 #include <support/started_program.h>
-#include <support/wards.h>
 #include <support/widgets.h>
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -13,7 +13,7 @@
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
-#include <support/report_output.h>
+#include <support/output/report_output.h>
 #include <support/widgets.h>
 
 #include <QApplication>

@@ -11,12 +11,12 @@
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
-#include <support/age_unit_rows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
-#include <support/wards.h>
+#include <support/rows/age_unit_rows.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 
 #include <QApplication>

@@ -18,9 +18,9 @@
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

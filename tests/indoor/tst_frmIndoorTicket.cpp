@@ -7,9 +7,9 @@
 #include <platform/reportengine/report.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
-#include <support/pdf_reading.h>
+#include <support/output/pdf_reading.h>
 #include <support/registry.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 #include <support/widgets.h>
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include <kit/entry/entry_list.h>
-#include <support/address_lines.h>
 #include <support/registry.h>
+#include <support/rows/address_lines.h>
 
 #include <QComboBox>
 #include <QStringListModel>

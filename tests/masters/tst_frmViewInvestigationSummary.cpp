@@ -4,8 +4,8 @@
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
+#include <support/output/xlsx.h>
 #include <support/registry.h>
-#include <support/xlsx.h>
 
 #include <QDateEdit>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QDateEdit>

@@ -8,8 +8,8 @@
 #include <platform/ui/flexgrid.h>
 #include <reports/frmShowReport.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 

@@ -11,12 +11,12 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
 #include <reports/ReportWindow.h>
-#include <support/address_lines.h>
-#include <support/age_unit_rows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
+#include <support/rows/address_lines.h>
+#include <support/rows/age_unit_rows.h>
 #include <support/server_link.h>
 #include <support/widgets.h>
 

@@ -10,8 +10,8 @@
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QLineEdit>

@@ -7,11 +7,11 @@
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/frmShowReport.h>
-#include <support/age_unit_rows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
+#include <support/rows/age_unit_rows.h>
 #include <support/widgets.h>
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 #include <support/versions.h>
 #include <support/widgets.h>

@@ -5,8 +5,8 @@
 #include <platform/reportengine/template.h>
 #include <platform/ui/fonts.h>
 #include <support/fixture.h>
-#include <support/golden.h>
-#include <support/pdf_reading.h>
+#include <support/output/golden.h>
+#include <support/output/pdf_reading.h>
 #include <support/registry.h>
 
 #include <QApplication>

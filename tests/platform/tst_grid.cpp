@@ -1,6 +1,6 @@
 #include <platform/reportengine/grid.h>
 #include <platform/reportengine/report.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

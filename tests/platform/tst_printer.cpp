@@ -6,10 +6,10 @@
 #include <platform/reportengine/template.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
-#include <support/golden.h>
-#include <support/pdf_reading.h>
+#include <support/output/golden.h>
+#include <support/output/pdf_reading.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QDir>
 #include <QFile>

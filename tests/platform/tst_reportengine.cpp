@@ -4,9 +4,9 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/reportengine/viewer.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QComboBox>
 #include <QDir>

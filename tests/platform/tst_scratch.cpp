@@ -2,8 +2,8 @@
 #include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
 #include <support/fixture.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include <platform/spreadsheet/workbook.h>
+#include <support/output/xlsx.h>
 #include <support/registry.h>
-#include <support/xlsx.h>
 
 #include <QDate>
 #include <QFileInfo>

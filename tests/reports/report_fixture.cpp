@@ -11,7 +11,7 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 
 #include <QApplication>
 #include <QTest>

@@ -13,8 +13,8 @@
 #include <reports/registers/analysis_feeders.h>
 #include <reports/registers/register_layouts.h>
 #include <support/fixture.h>
-#include <support/golden.h>
-#include <support/report_output.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -5,7 +5,7 @@
 #include <reports/engine/parameters.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

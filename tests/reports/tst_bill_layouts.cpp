@@ -8,9 +8,9 @@
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QDir>
 #include <QFontMetricsF>

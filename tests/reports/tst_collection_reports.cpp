@@ -8,10 +8,10 @@
 #include <platform/settings/home.h>
 #include <reports/engine/parameters.h>
 #include <reports/print_report.h>
-#include <support/day_rows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
+#include <support/rows/day_rows.h>
 
 #include <QHash>
 #include <QTest>

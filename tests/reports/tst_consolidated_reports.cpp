@@ -4,10 +4,10 @@
 #include <core/session/globals.h>
 #include <platform/settings/home.h>
 #include <reports/print_report.h>
-#include <support/day_rows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
+#include <support/rows/day_rows.h>
 
 #include <QHash>
 #include <QTest>

@@ -13,7 +13,7 @@
 #include <reports/documents/final_bills.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

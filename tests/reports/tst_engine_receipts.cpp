@@ -18,9 +18,9 @@
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QPushButton>

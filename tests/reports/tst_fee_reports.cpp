@@ -8,7 +8,7 @@
 #include <reports/print_report.h>
 #include <reports/report_families.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QSet>

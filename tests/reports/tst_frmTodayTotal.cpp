@@ -8,9 +8,9 @@
 #include <reports/catalogue.h>
 #include <reports/frmTodayTotal.h>
 #include <reports/output_stage.h>
-#include <support/day_rows.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/rows/day_rows.h>
 #include <support/widgets.h>
 
 #include <QFile>

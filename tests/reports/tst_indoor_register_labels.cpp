@@ -11,9 +11,9 @@
 #include <reports/pick_lists.h>
 #include <reports/registers/indoor_patient_register.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/workstation.h>
 
 #include <QDir>
@@ -281,7 +281,8 @@ void tst_indoor_register_labels::agesPrintWhole()
     QVERIFY(period);
     QCOMPARE(period->rect.left(), periodLeft);
     QCOMPARE(period->rect.width(), 600);
-    QCOMPARE(support::cutTexts(report, {u"fldAge"_s, u"fldAgePeriod"_s, u"fldSex"_s}), QStringList());
+    QCOMPARE(support::cutTexts(report, {u"fldAge"_s, u"fldAgePeriod"_s, u"fldSex"_s}),
+             QStringList());
 }
 
 // The edition-12 register writes the admission's time as the other printouts do, the hour and

@@ -7,7 +7,7 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QDir>

@@ -9,8 +9,8 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
-#include <support/golden.h>
-#include <support/pdf_reading.h>
+#include <support/output/golden.h>
+#include <support/output/pdf_reading.h>
 #include <support/registry.h>
 #include <support/schema_checks.h>
 

@@ -2,7 +2,7 @@
 #include <reports/catalogue.h>
 #include <reports/report_families.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

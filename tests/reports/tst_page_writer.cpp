@@ -1,7 +1,7 @@
 #include <platform/settings/clock.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

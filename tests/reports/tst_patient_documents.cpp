@@ -9,17 +9,17 @@
 #include <reports/patient/patient_documents.h>
 #include <reports/patient/patient_windows.h>
 #include <support/fixture.h>
-#include <support/golden.h>
-#include <support/pdf_reading.h>
+#include <support/output/golden.h>
+#include <support/output/pdf_reading.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 

@@ -6,9 +6,9 @@
 #include <platform/print/raw_port.h>
 #include <reports/output_stage.h>
 #include <reports/print_report.h>
-#include <support/cups_server.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/cups_server.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QDir>

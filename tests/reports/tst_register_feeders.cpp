@@ -13,9 +13,9 @@
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 

@@ -8,9 +8,9 @@
 #include <platform/reportengine/viewer.h>
 #include <reports/registers/RegisterWindow.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QDir>
 #include <QTest>

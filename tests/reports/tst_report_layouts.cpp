@@ -9,9 +9,9 @@
 #include <reports/layouts/frmRptcrptList.h>
 #include <reports/layouts/report_texts.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 
 #include <QDir>
 #include <QTest>

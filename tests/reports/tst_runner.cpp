@@ -4,7 +4,7 @@
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
 #include <support/fixture.h>
-#include <support/golden.h>
+#include <support/output/golden.h>
 #include <support/registry.h>
 
 #include <QDir>

@@ -8,12 +8,12 @@
 #include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
-#include <support/golden.h>
 #include <support/key_flow.h>
+#include <support/output/golden.h>
+#include <support/output/report_output.h>
+#include <support/output/xlsx.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
-#include <support/xlsx.h>
 #include <views/lists/frmViewClient.h>
 
 #include <QCheckBox>

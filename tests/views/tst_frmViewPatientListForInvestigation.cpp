@@ -5,9 +5,9 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
+#include <support/output/xlsx.h>
 #include <support/registry.h>
 #include <support/widgets.h>
-#include <support/xlsx.h>
 #include <views/lists/frmViewPatientListForInvestigation.h>
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include <indoor/admission/admission_store.h>
 #include <platform/db/query.h>
-#include <support/wards.h>
+#include <support/rows/wards.h>
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -5,8 +5,8 @@
 #include <indoor/bill/variants/bill_printing.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <support/fixture.h>
+#include <support/output/report_output.h>
 #include <support/registry.h>
-#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QTest>
