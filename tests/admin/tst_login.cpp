@@ -277,7 +277,7 @@ void tst_login::untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning()
     if (!deskB)
         return;
     deskB->stop();
-    QTRY_VERIFY(!deskB->seen(fixture.db()));
+    QVERIFY(deskB->goneFrom(fixture.db()));
     QCOMPARE(core::restoreDatabase(fixture.db(), path, u"2"_s),
              core::RestoreResult::OthersLoggedIn);
     QVERIFY(loggedIn(fixture, u"3"_s));
@@ -305,7 +305,7 @@ void tst_login::userAtARunningWorkstationIsRefusedAtASecond()
         core::logOut(fixture.db()); // this workstation ends without a login
         QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0 AND LoginRun = 'hospital-deska'"_s), 1);
         deskA->stop();
-        QTRY_VERIFY(!deskA->seen(fixture.db()));
+        QVERIFY(deskA->goneFrom(fixture.db()));
     }
     admin::frmLogin login;
     typeLogin(login, u"NURSE"_s, u"Ward7x"_s, false);
@@ -609,7 +609,7 @@ void tst_login::loginMarkComesBackWithTheConnection()
     fixture.endServerSide(fixture.db());
     deskA.stop();
     const QSqlDatabase restoring = fixture.openSecond(u"restoring"_s);
-    QTRY_VERIFY(!deskA.seen(restoring));
+    QVERIFY(deskA.goneFrom(restoring));
     QCOMPARE(core::restoreDatabase(restoring, backup, u"2"_s), core::RestoreResult::OthersLoggedIn);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,11 @@ bool OtherWorkstation::seen(const QSqlDatabase &db) const
                db, u"SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = ?"_s, {m_run})
                ->toInt()
            > 0;
+}
+
+bool OtherWorkstation::goneFrom(const QSqlDatabase &db) const
+{
+    return QTest::qWaitFor([this, &db] { return !seen(db); }, 30000);
 }
 
 HeldTable::HeldTable(Fixture &fixture, const QString &table)

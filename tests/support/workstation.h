@@ -51,6 +51,10 @@ public:
     void stop();
     // Whether the server still counts the workstation's session, asked on the connection.
     bool seen(const QSqlDatabase &db) const;
+    // Waits until the server no longer counts the session of the stopped workstation: its
+    // backend ends in its own time after the connection is closed, which on a loaded machine can
+    // take some seconds. False when it is still counted after half a minute.
+    bool goneFrom(const QSqlDatabase &db) const;
 
 private:
     QString m_name;
