@@ -18,7 +18,6 @@
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -170,10 +169,8 @@ bool frmPrescriptionMedicineKelvoryItem::eventFilter(QObject *watched, QEvent *e
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && (watched == txtWhenToTake || watched == txtDays)
-        && isVisible()
-        && ui::movesBetweenControls(static_cast<QWidget *>(watched),
-                                    static_cast<QFocusEvent *>(event)))
+    if ((watched == txtWhenToTake || watched == txtDays) && isVisible()
+        && ui::leftInItsWindow(watched, event))
         workOutTotal();
     return QDialog::eventFilter(watched, event);
 }

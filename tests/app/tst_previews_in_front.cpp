@@ -65,19 +65,6 @@ void owingPatient(const QSqlDatabase &db)
             u" Year) VALUES ('7', '1', 450, 0, '2026')"_s);
 }
 
-// The bed menu's Discharge on the patient's bed.
-core::OpenFor dischargeFromBed()
-{
-    core::OpenFor openFor;
-    openFor.mode = core::OpenMode::Discharge;
-    openFor.direct = true;
-    openFor.bedCode = u"1"_s;
-    openFor.ward = u"1"_s;
-    openFor.ipdNo = u"7"_s;
-    openFor.year = u"2026"_s;
-    return openFor;
-}
-
 // The shown frame drawn over every other one of the work area.
 QMdiSubWindow *topFrame(const QMdiArea *area)
 {
@@ -134,7 +121,7 @@ void tst_previews_in_front::previewShownByADischargeStaysInFront()
     support::StartedProgram program(fixture, 10);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
-    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    main.run(u"mnuDirectDischarge"_s, wards::dischargeFromBed(u"7"_s, u"1"_s, u"1"_s));
     QPointer<QWidget> discharge = main.mdiArea()->activeSubWindow()->widget();
     QCOMPARE(core::formName(discharge), u"frmIndoorPatient"_s);
     QPointer<QWidget> preview;

@@ -99,17 +99,10 @@ void receive(const QSqlDatabase &db, double amount, const QString &receiptNo = u
             {receiptNo, amount});
 }
 
-// The bed map's Discharge on the patient's bed.
+// The bed map's Discharge on patient 7's bed.
 core::OpenFor dischargeFromBed(const QString &year = u"2026"_s)
 {
-    core::OpenFor openFor;
-    openFor.mode = core::OpenMode::Discharge;
-    openFor.direct = true;
-    openFor.bedCode = u"1"_s;
-    openFor.ward = u"1"_s;
-    openFor.ipdNo = u"7"_s;
-    openFor.year = year;
-    return openFor;
+    return wards::dischargeFromBed(u"7"_s, u"1"_s, u"1"_s, year);
 }
 
 void saveDischarge(QWidget &form)

@@ -21,7 +21,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -179,8 +178,7 @@ QWidget *frmVaccinationChart::patientBlock()
 bool frmVaccinationChart::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving the serial box with a number above 0 builds the chart; the focus leaves anyway.
-    if (event->type() == QEvent::FocusOut && watched == txtNewSnoYear
-        && ui::movesBetweenControls(txtNewSnoYear, static_cast<QFocusEvent *>(event))
+    if (watched == txtNewSnoYear && ui::leftInItsWindow(watched, event)
         && core::Val(txtNewSnoYear->text()) > 0)
         buildChart();
     return QWidget::eventFilter(watched, event);

@@ -10,7 +10,6 @@
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,9 +92,7 @@ bool frmIndoorDrVisitInBill::eventFilter(QObject *watched, QEvent *event)
                 txtDrName_KeyPress(typed);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut
-                   && platform::ui::movesBetweenControls(txtDrName,
-                                                         static_cast<QFocusEvent *>(event))) {
+        } else if (platform::ui::leftInItsWindow(watched, event)) {
             txtDrName_Validate();
         }
     }

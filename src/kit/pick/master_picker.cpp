@@ -10,7 +10,6 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -318,8 +317,7 @@ bool MasterPicker::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_box || !m_active)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        if (m_leavesOnFocusOut
-            && ui::movesBetweenControls(m_box, static_cast<QFocusEvent *>(event)))
+        if (m_leavesOnFocusOut && ui::leftInItsWindow(watched, event))
             ui::guard(u"LostFocus"_s, [this] { leave(); });
     } else if (event->type() == QEvent::KeyPress && !m_box->isReadOnly()) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -6,7 +6,6 @@
 #include <platform/ui/focus_moves.h>
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -76,10 +75,8 @@ void frmMedicineWhenToTake::txtFields_LostFocus()
 
 bool frmMedicineWhenToTake::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut
-        && (watched == txtField(atOneTimeBox) || watched == txtField(timesBox))
-        && platform::ui::movesBetweenControls(static_cast<QWidget *>(watched),
-                                              static_cast<QFocusEvent *>(event)))
+    if ((watched == txtField(atOneTimeBox) || watched == txtField(timesBox))
+        && platform::ui::leftInItsWindow(watched, event))
         txtFields_LostFocus();
     return MasterForm::eventFilter(watched, event);
 }

@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -498,8 +497,7 @@ bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
                 m_pickedBy = PickedBy::EnterInBox;
             else
                 m_pickedBy = PickedBy::List;
-        } else if (event->type() == QEvent::FocusOut
-                   && ui::movesBetweenControls(txtConsultant, static_cast<QFocusEvent *>(event))) {
+        } else if (ui::leftInItsWindow(watched, event)) {
             m_pickedBy = PickedBy::Leaving;
         }
     }

@@ -54,8 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut)
-            inside = movesBetweenControls(static_cast<QWidget *>(watched),
-                                          static_cast<const QFocusEvent *>(event));
+            inside = leftInItsWindow(watched, event);
         return false;
     }
 };
@@ -72,6 +71,13 @@ bool movesBetweenControls(const QWidget *control, const QFocusEvent *event)
     if (event->type() == QEvent::FocusOut)
         return !keysLeaveTheWindow(control, event);
     return movesByItsReason(event) && !(control && keysComeBack(control, event));
+}
+
+bool leftInItsWindow(const QObject *watched, const QEvent *event)
+{
+    return event->type() == QEvent::FocusOut && watched->isWidgetType()
+           && movesBetweenControls(static_cast<const QWidget *>(watched),
+                                   static_cast<const QFocusEvent *>(event));
 }
 
 bool keysLeaveTheWindow(const QWidget *control, const QFocusEvent *event)

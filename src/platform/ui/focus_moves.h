@@ -19,6 +19,10 @@ bool visitsAMenu(const QFocusEvent *event);
 // leaving checks, and what entering it does, answer only such moves.
 bool movesBetweenControls(const QWidget *control, const QFocusEvent *event);
 
+// Whether the event is the control (a filter's watched object) losing the keys to another control
+// of its window: a focus-out that moves between controls, as a box's leaving checks answer.
+bool leftInItsWindow(const QObject *watched, const QEvent *event);
+
 // Whether the focus the control loses leaves its window: for the menu bar or a menu or list that
 // pops up, for another window (another program's, a box, a dialog, another child window of the
 // work area, one opened over it), or for no control as its child window gives up the keys to

@@ -17,7 +17,6 @@
 
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -130,8 +129,7 @@ void frmViewPatient::Form_Load()
 // The date picker's LostFocus: the list shown is read again for the date.
 bool frmViewPatient::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dtpDate && event->type() == QEvent::FocusOut
-        && platform::ui::movesBetweenControls(dtpDate, static_cast<QFocusEvent *>(event)))
+    if (watched == dtpDate && platform::ui::leftInItsWindow(watched, event))
         loadDay();
     return QWidget::eventFilter(watched, event);
 }

@@ -120,4 +120,19 @@ bool bedFull(const QSqlDatabase &db, const QString &bedCode)
     return db::scalar(db, u"SELECT \"Full\" FROM Bed WHERE Code = ?"_s, {bedCode})->toInt() != 0;
 }
 
+core::OpenFor dischargeFromBed(const QString &ipdNo,
+                               const QString &bedCode,
+                               const QString &ward,
+                               const QString &year)
+{
+    core::OpenFor openFor;
+    openFor.mode = core::OpenMode::Discharge;
+    openFor.direct = true;
+    openFor.bedCode = bedCode;
+    openFor.ward = ward;
+    openFor.ipdNo = ipdNo;
+    openFor.year = year;
+    return openFor;
+}
+
 } // namespace wards

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/registry/windows.h>
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -37,5 +39,12 @@ void admit(const QSqlDatabase &db,
 // One stay row of a patient as text: bed, in and out moments, days, rate and amounts.
 QString stayRow(const QSqlDatabase &db, const QString &patientCode, int slNo);
 bool bedFull(const QSqlDatabase &db, const QString &bedCode);
+
+// What the bed map's Discharge opens the admission window with for the patient admitted under the
+// IPD number in the year, lying in the bed of the ward.
+core::OpenFor dischargeFromBed(const QString &ipdNo,
+                               const QString &bedCode,
+                               const QString &ward,
+                               const QString &year = QStringLiteral("2026"));
 
 } // namespace wards
