@@ -79,7 +79,8 @@ void tst_raw_printing::queueTakesTheReportAsIs()
     print::setPrinter(&real);
     print::setRawPortPath(u"cups:DotMatrix"_s);
     printDoctorList();
-    QCOMPARE(fixture.messages().texts(), QStringList());
+    QVERIFY2(fixture.messages().texts().isEmpty(),
+             qPrintable(fixture.messages().lastText() + u"\n"_s + cups.errorLog()));
     QTRY_COMPARE_WITH_TIMEOUT(cups.jobs().size(), 1, 20000);
     QCOMPARE(cups.jobs().first(), made);
 

@@ -43,8 +43,9 @@ int listeningSocket(quint16 *port)
     return socket;
 }
 
-// True when something answers on the loopback port.
-bool answers(quint16 port)
+// True when a web server answers on the loopback port: cupsd, not merely something listening
+// there (another program that took the port first, which would never answer a request).
+bool cupsdAnswers(quint16 port)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket < 0)
@@ -53,10 +54,19 @@ bool answers(quint16 port)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
-    const bool connected =
-        ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    bool answered = false;
+    if (::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0) {
+        const QByteArray request = "OPTIONS * HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        if (::write(socket, request.constData(), size_t(request.size())) == request.size()) {
+            pollfd waiting{socket, POLLIN, 0};
+            char head[8] = {};
+            answered = ::poll(&waiting, 1, 2000) > 0
+                       && ::read(socket, head, sizeof(head)) == ssize_t(sizeof(head))
+                       && QByteArray(head, sizeof(head)).startsWith("HTTP/1.");
+        }
+    }
     ::close(socket);
-    return connected;
+    return answered;
 }
 
 bool writeFile(const QString &path, const QString &text)
@@ -100,22 +110,30 @@ QString CupsServer::missing()
                                     : QString();
 }
 
+QString CupsServer::errorLog() const
+{
+    QFile log(QDir(m_dir.path()).filePath(u"log/error_log"_s));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 QList<QByteArray> CupsServer::jobs() const
 {
     const std::lock_guard guard(m_lock);
     return m_jobs;
 }
 
-// The printer: each connection is one job, read to its end; it looks for the next one a few
-// times a second until the server stops.
+bool CupsServer::stopping() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_stopping;
+}
+
+// The printer: each connection is one job, read to its end. It waits a fifth of a second at a
+// time, for a connection and for each piece of a job, so that it stops when the server does
+// even while a peer keeps a connection open.
 void CupsServer::takeJobs()
 {
-    for (;;) {
-        {
-            const std::lock_guard guard(m_lock);
-            if (m_stopping)
-                return;
-        }
+    while (!stopping()) {
         pollfd waiting{m_printer, POLLIN, 0};
         if (::poll(&waiting, 1, 200) <= 0)
             continue;
@@ -124,9 +142,19 @@ void CupsServer::takeJobs()
             continue;
         QByteArray job;
         char buffer[4096];
-        for (ssize_t got; (got = ::read(connection, buffer, sizeof(buffer))) > 0;)
+        for (;;) {
+            pollfd reading{connection, POLLIN, 0};
+            const int ready = ::poll(&reading, 1, 200);
+            if (ready == 0 && !stopping())
+                continue;
+            const ssize_t got = ready > 0 ? ::read(connection, buffer, sizeof(buffer)) : 0;
+            if (got <= 0)
+                break;
             job.append(buffer, got);
+        }
         ::close(connection);
+        if (job.isEmpty())
+            continue;
         const std::lock_guard guard(m_lock);
         m_jobs.append(job);
     }
@@ -192,10 +220,11 @@ bool CupsServer::start()
                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
     quint16 port = 0;
     quint16 printerPort = 0;
+    // The printer's port is held before cupsd's is picked, so the two are never one port.
+    m_printer = listeningSocket(&printerPort);
     const int probe = listeningSocket(&port); // a free port for cupsd, given back at once
     if (probe >= 0)
         ::close(probe);
-    m_printer = listeningSocket(&printerPort);
     if (!m_dir.isValid() || probe < 0 || m_printer < 0 || !writeConfiguration(port, printerPort)) {
         m_failure = u"the private printing system could not be set up"_s;
         return false;
@@ -214,7 +243,7 @@ bool CupsServer::start()
     }
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired() && m_cupsd.state() == QProcess::Running) {
-        if (answers(port)) {
+        if (cupsdAnswers(port)) {
             qputenv("CUPS_SERVER", u"127.0.0.1:%1"_s.arg(port).toLatin1());
             return true;
         }

@@ -28,12 +28,16 @@ public:
     bool start();
     QString failure() const { return m_failure; }
 
+    // What cupsd logged, for a test's failure.
+    QString errorLog() const;
+
     // The jobs the printer received whole, in order.
     QList<QByteArray> jobs() const;
 
 private:
     bool writeConfiguration(quint16 port, quint16 printerPort);
     void takeJobs();
+    bool stopping() const;
 
     QString m_queue;
     QTemporaryDir m_dir;
