@@ -198,6 +198,7 @@ void frmMdiMain::connectWindowKeys()
         connect(next, &QShortcut::activated, this, [this, forward] { activateNextChild(forward); });
     }
     connectFrameKeys(this, m_mdi);
+    connectCaptionToTheActiveFrame(this, m_mdi, [this] { return m_caption; });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         // The menu bar takes the focus as it does for Alt pressed and let go alone.
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
@@ -230,6 +231,8 @@ void frmMdiMain::activateNextChild(bool forward)
 
 frmMdiMain::~frmMdiMain()
 {
+    // The frames that hide as the window goes activate one another: nothing here answers that.
+    disconnect(m_mdi, nullptr, this, nullptr);
     core::setBedPopupHandler({});
     core::setWindowHost(nullptr);
 }
@@ -481,8 +484,8 @@ void frmMdiMain::rebuildCaption()
 void frmMdiMain::setCaption(const QString &hospitalName)
 {
     const auto &globals = core::globals();
-    setWindowTitle(
-        core::mainWindowCaption(hospitalName, globals.gdtmYearStart, globals.gdtmYearEnd));
+    m_caption = core::mainWindowCaption(hospitalName, globals.gdtmYearStart, globals.gdtmYearEnd);
+    setWindowTitle(m_caption);
 }
 
 void frmMdiMain::showUser()

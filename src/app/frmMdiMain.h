@@ -124,6 +124,7 @@ private:
     Form2 *m_form2;
     QDockWidget *m_form2Dock;
     BedPopupMenu *m_bedPopup;
+    QString m_caption;               // the main window's own caption, naming no child window
     QString m_runningCaption;        // the caption of the command being run, without its Alt letter
     QPointer<QMdiSubWindow> m_front; // a document just shown, until its opener's handler ends
 };

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void previewShownByADischargeStaysInFront();
     void previewButtonsMarkTheLettersTheyAnswer_data();
     void previewButtonsMarkTheLettersTheyAnswer();
+    void windowOverAMaximizedOneIsTheOneTheCaptionNames();
 };
 
 namespace {
@@ -76,17 +78,29 @@ QMdiSubWindow *topFrame(const QMdiArea *area)
     return nullptr;
 }
 
+// Whether the menu bar shows the frame buttons of a maximized window (Minimize, Restore, Close).
+bool frameButtonsInTheMenuBar(app::frmMdiMain &main)
+{
+    const QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return buttons && buttons->isVisible();
+}
+
 // The window in front of the work area: drawn over the others, the active one, the one with the
-// keys and the one the main window's caption names while it is maximized (with a caption).
+// keys and the one the main window's caption names while it is maximized (with a caption); not
+// maximized, the caption names no window and the menu bar shows no window's frame buttons.
 bool inFront(app::frmMdiMain &main, const QWidget *window)
 {
     const QMdiSubWindow *frame = frameOf(window);
     const QMdiArea *area = main.mdiArea();
-    return frame && area->activeSubWindow() == frame && topFrame(area) == frame
-           && QApplication::activeWindow() == &main
-           && ui::isInside(QApplication::focusWidget(), window)
-           && (!frame->isMaximized() || frame->windowTitle().isEmpty()
-               || main.windowTitle().endsWith(u" - [%1]"_s.arg(frame->windowTitle())));
+    if (!frame || area->activeSubWindow() != frame || topFrame(area) != frame
+        || QApplication::activeWindow() != &main
+        || !ui::isInside(QApplication::focusWidget(), window))
+        return false;
+    if (!frame->isMaximized())
+        return !main.windowTitle().contains(u" - ["_s) && !frameButtonsInTheMenuBar(main);
+    return frame->windowTitle().isEmpty()
+           || (main.windowTitle().endsWith(u" - [%1]"_s.arg(frame->windowTitle()))
+               && frameButtonsInTheMenuBar(main));
 }
 
 // Whether the button draws its letter marked: its picture with the caption's mark and without it
@@ -218,6 +232,71 @@ void tst_previews_in_front::previewButtonsMarkTheLettersTheyAnswer()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
         QVERIFY2(reached.control == button, qPrintable(name));
     }
+}
+
+// Edition 1, by keys: Doctor maximized by Ctrl+F10, then Income/Expense opened from the menu over
+// it, keeping its own size. The window drawn in front is the one the caption names (none while it
+// is not maximized) and the one whose frame buttons the menu bar shows, through Ctrl+Tab there
+// and back, Ctrl+F6, a caption changed meanwhile and Ctrl+F4.
+void tst_previews_in_front::windowOverAMaximizedOneIsTheOneTheCaptionNames()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, 1);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QString plainCaption = main.windowTitle();
+    QPointer<QWidget> doctor;
+    QPointer<QWidget> incomeExpense;
+    const auto opened = [&main](QPointer<QWidget> &window, const QString &form) {
+        return [&main, &window, form] {
+            window = main.openedWindow(form);
+            return window && inFront(main, window);
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(boxkeys::menuKey(main, u"mnuMaster"_s))
+        .press(boxkeys::commandKey(main, u"mnuMasterDoctor"_s))
+        .waitUntil(u"Doctor in front"_s, opened(doctor, u"frmDoctor"_s))
+        .press(u"Ctrl+F10"_s)
+        .waitUntil(u"Doctor maximized, named in the caption"_s,
+                   [&] { return frameOf(doctor)->isMaximized() && inFront(main, doctor); })
+        // Alt+M is the Doctor window's own Modify: F10 reaches the menu bar.
+        .press(u"F10"_s)
+        .press(boxkeys::menuKey(main, u"mnuMaster"_s).remove(u"Alt+"_s))
+        .press(boxkeys::commandKey(main, u"mnuMasterIncomeExpense"_s))
+        .waitUntil(u"Income/Expense in front, its own size, no window named"_s,
+                   opened(incomeExpense, u"frmIncomeExpense"_s))
+        .check(u"Doctor still maximized behind it"_s,
+               [&] { return frameOf(doctor)->isMaximized() && doctor->isVisible(); })
+        .press(u"Ctrl+Tab"_s)
+        .waitUntil(u"Doctor in front again, named"_s, [&] { return inFront(main, doctor); })
+        .press(u"Ctrl+F6"_s)
+        .waitUntil(u"Income/Expense in front again, no window named"_s,
+                   [&] { return inFront(main, incomeExpense); })
+        .check(u"the caption as it was"_s, [&] { return main.windowTitle() == plainCaption; })
+        .check(u"the hospital renamed meanwhile"_s,
+               [&] {
+                   main.setCaption(u"CITY HOSPITAL"_s);
+                   plainCaption = main.windowTitle();
+                   return plainCaption.startsWith(u"CITY HOSPITAL"_s);
+               })
+        .press(u"Ctrl+Shift+Tab"_s)
+        .waitUntil(
+            u"Doctor in front, named after the new caption"_s,
+            [&] { return inFront(main, doctor) && main.windowTitle().startsWith(plainCaption); })
+        .press(u"Ctrl+Tab"_s)
+        .waitUntil(
+            u"Income/Expense in front, the new caption alone"_s,
+            [&] { return inFront(main, incomeExpense) && main.windowTitle() == plainCaption; })
+        .press(u"Ctrl+F4"_s)
+        .waitUntil(u"Income/Expense closed, Doctor in front, named"_s,
+                   [&] { return !incomeExpense && inFront(main, doctor); })
+        .press(u"Ctrl+F4"_s)
+        .waitUntil(u"every window closed, the caption as it was"_s, [&] {
+            return !doctor && main.windowTitle() == plainCaption && !frameButtonsInTheMenuBar(main);
+        });
+    const bool ran = flow.run();
+    QVERIFY2(ran, qPrintable(flow.failure() + u"; the caption: "_s + main.windowTitle()));
 }
 
 HOSPITAL_TEST(tst_previews_in_front)

@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -221,6 +223,49 @@ void connectFrameKeys(QWidget *mainWindow, QMdiArea *area)
         if (offers(frame, Qt::WindowSystemMenuHint) && frame->systemMenu())
             frame->showSystemMenu();
     });
+}
+
+void connectCaptionToTheActiveFrame(QMainWindow *mainWindow,
+                                    QMdiArea *area,
+                                    std::function<QString()> plainCaption)
+{
+    QObject::connect(
+        area,
+        &QMdiArea::subWindowActivated,
+        mainWindow,
+        [mainWindow, area, plainCaption = std::move(plainCaption)](QMdiSubWindow *active) {
+            auto *bar = qobject_cast<QMenuBar *>(mainWindow->menuWidget());
+            if (!active || !bar)
+                return;
+            if (active->isMaximized()) {
+                // Qt names it after the caption it kept when the window was maximized: the
+                // caption may have changed since, while another window was in front.
+                const QString named = u"%1 - [%2]"_s.arg(plainCaption(), active->windowTitle());
+                if (!active->windowTitle().isEmpty() && mainWindow->windowTitle() != named)
+                    mainWindow->setWindowTitle(plainCaption());
+                return;
+            }
+            bool behind = false;
+            const auto frames = area->subWindowList();
+            for (const QMdiSubWindow *frame : frames) {
+                if (frame == active || !frame->isMaximized())
+                    continue;
+                // Taken out of the corners rather than only hidden: Qt then neither shows them
+                // nor names the window in a caption set meanwhile, and puts them back as the
+                // maximized window comes to the front again.
+                for (const auto &[corner, buttons] :
+                     {std::pair{Qt::TopRightCorner, frame->maximizedButtonsWidget()},
+                      std::pair{Qt::TopLeftCorner, frame->maximizedSystemMenuIconWidget()}}) {
+                    if (buttons && bar->cornerWidget(corner) == buttons) {
+                        bar->setCornerWidget(nullptr, corner);
+                        buttons->hide();
+                        behind = true;
+                    }
+                }
+            }
+            if (behind)
+                mainWindow->setWindowTitle(plainCaption());
+        });
 }
 
 void dropFrames(QMdiArea *area)

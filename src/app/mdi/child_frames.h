@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
+class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -22,6 +27,16 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window);
 // its title bar offers it. The main window holds the keys, so that a window's own keys and letters
 // stay its own.
 void connectFrameKeys(QWidget *mainWindow, QMdiArea *area);
+
+// The main window's caption and the frame buttons in its menu bar follow the active frame: a
+// maximized one is named in the caption ("<caption> - [<window>]") and shows its buttons in the
+// menu bar, as Qt puts them there; a frame that keeps its size over a maximized one leaves the
+// plain caption and no buttons, which would else name, and act on, the window behind it.
+// `plainCaption` is the main window's own caption, as it is now; the main window ends the
+// connection before its members go.
+void connectCaptionToTheActiveFrame(QMainWindow *mainWindow,
+                                    QMdiArea *area,
+                                    std::function<QString()> plainCaption);
 
 // Closes every frame of the work area at once, its window asking nothing and no other window
 // taking the keys meanwhile.
