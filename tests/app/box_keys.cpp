@@ -54,6 +54,28 @@ void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStrin
     }
 }
 
+void showTheReport(support::KeyFlow &flow,
+                   app::frmMdiMain &main,
+                   QPointer<QWidget> &shown,
+                   const QPointer<QWidget> *over,
+                   bool maximized)
+{
+    flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
+        .press(u"Alt+S"_s)
+        .waitUntil(maximized ? u"the report in front, maximized, with the keys"_s
+                             : u"the report in front, with the keys"_s,
+                   [&main, &shown, over, maximized] {
+                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                       if (!active || (over && active->widget() == *over)
+                           || (maximized && !active->isMaximized())
+                           || QApplication::activeWindow() != &main
+                           || !ui::isInside(QApplication::focusWidget(), active->widget()))
+                           return false;
+                       shown = active->widget();
+                       return true;
+                   });
+}
+
 bool keysShownIn(const QWidget *window)
 {
     const QWidget *focus = QApplication::focusWidget();

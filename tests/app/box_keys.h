@@ -33,6 +33,16 @@ QString commandKey(app::frmMdiMain &main, const QString &command);
 // the path, Right into a submenu and Return on the command.
 void throughTheMenus(support::KeyFlow &flow, app::frmMdiMain &main, const QStringList &path);
 
+// The steps that run the report of its open dialog on the screen (Screen, Alt+S) and wait until
+// it is the child window in front with the keys, the main window active; it is kept in `shown`.
+// Run over a window (`over`, as the flow sets it), the report is not that window; `maximized`
+// asks that it shows maximized.
+void showTheReport(support::KeyFlow &flow,
+                   app::frmMdiMain &main,
+                   QPointer<QWidget> &shown,
+                   const QPointer<QWidget> *over = nullptr,
+                   bool maximized = false);
+
 // Whether the control with the keys is inside `window` and shows it as its style draws it.
 bool keysShownIn(const QWidget *window);
 

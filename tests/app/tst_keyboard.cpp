@@ -1516,19 +1516,8 @@ void tst_keyboard::reportFromItsDialogHasTheKeys()
     support::KeyFlow flow;
     throughTheMenus(flow, main, path);
     QPointer<QWidget> shown;
-    flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
-        .press(u"Alt+S"_s)
-        .waitUntil(u"the report in front, with the keys"_s,
-                   [&main, &shown] {
-                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
-                       if (!active || QApplication::activeWindow() != &main
-                           || !ui::isInside(QApplication::focusWidget(), active->widget()))
-                           return false;
-                       shown = active->widget();
-                       return true;
-                   })
-        .press(closeKeys)
-        .check(u"the report closed"_s, [&shown] { return shown.isNull(); });
+    showTheReport(flow, main, shown);
+    flow.press(closeKeys).check(u"the report closed"_s, [&shown] { return shown.isNull(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

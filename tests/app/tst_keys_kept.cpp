@@ -168,19 +168,8 @@ void tst_keys_kept::reportShownOverTheWindowGivesTheKeysBack()
         return true;
     });
     throughTheMenus(flow, main, {u"mnuReport"_s, u"mnuReportMaster"_s, u"mnuReportDoctorList"_s});
-    flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
-        .press(u"Alt+S"_s)
-        .waitUntil(u"the report in front, maximized, with the keys"_s,
-                   [&main, &window, &report] {
-                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
-                       if (!active || active->widget() == window || !active->isMaximized()
-                           || QApplication::activeWindow() != &main
-                           || !ui::isInside(QApplication::focusWidget(), active->widget()))
-                           return false;
-                       report = active->widget();
-                       return true;
-                   })
-        .press(close)
+    showTheReport(flow, main, report, &window, true);
+    flow.press(close)
         .check(u"the report closed"_s, [&report] { return report.isNull(); })
         .check(u"the keys back in the box, marked, the caret where it stood"_s,
                [&main, &window, &box, &left] {

@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
