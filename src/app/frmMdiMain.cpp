@@ -28,6 +28,7 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 #include <platform/ui/titles_in_view.h>
+#include <platform/ui/window_activation.h>
 #include <reports/ReportWindow.h>
 
 #include <QAction>
@@ -169,6 +170,7 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     new ui::TitlesInView(this);
     new ui::FocusMarks(this);
     new ui::KeysKept(this);
+    new ui::ShownWindowsTakeTheKeys(this);
     connectWindowKeys();
     core::setWindowHost(this);
 }

@@ -7,6 +7,7 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <kit/entry/entry_helpers.h>
+#include <kit/lines/dialog_shown_again.h>
 #include <kit/pick/frmHelpMasterList.h>
 #include <kit/window_opening.h>
 #include <platform/db/connection.h>
@@ -247,14 +248,17 @@ void frmPrescriptionMedicineKelvory::fillPreviousPrescription(
 // Lines one after another, one for each Ok of the item editor, until its Cancel.
 void frmPrescriptionMedicineKelvory::cmdAddItem_Click()
 {
-    frmPrescriptionMedicineKelvoryItem item(this);
-    item.startLine(txtPrescriptionDays->text());
-    while (item.exec() == QDialog::Accepted && item.accepted()) {
+    auto *item = new frmPrescriptionMedicineKelvoryItem(this);
+    item->startLine(txtPrescriptionDays->text());
+    kit::showForEachLine(this, item, [this, item](int result) {
+        if (result != QDialog::Accepted || !item->accepted())
+            return false;
         const int row = msgPrescription->Rows();
         msgPrescription->setRows(row + 1);
-        setItemInGrid(row, item, QString::number(row));
-        item.startLine(txtPrescriptionDays->text());
-    }
+        setItemInGrid(row, *item, QString::number(row));
+        item->startLine(txtPrescriptionDays->text());
+        return true;
+    });
 }
 
 void frmPrescriptionMedicineKelvory::msgPrescription_DblClick()

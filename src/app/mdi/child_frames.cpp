@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,41 @@ private:
 
     QMdiSubWindow *m_frame;
     bool m_closing = false;
+};
+
+// A window does not close while a dialog it opened runs (a line's dialog shown again for the next
+// line, a pick list): the dialog, which belongs to the window, would go with it from under the
+// command that runs it. Its close is refused, by whatever path it comes.
+class StaysWhileItsDialogRuns final : public QObject
+{
+public:
+    explicit StaysWhileItsDialogRuns(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Close || !runsADialog())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    bool runsADialog() const
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *shown) {
+            return shown != m_window && shown->isVisible() && shown->isModal()
+                   && ui::isInside(shown, m_window);
+        });
+    }
+
+    QWidget *m_window;
 };
 
 // The shown frame the user worked in last, `leaving` left out; nullptr when none is shown.
@@ -198,6 +234,7 @@ QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window)
         }
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
+    new StaysWhileItsDialogRuns(window);
     new KeysLeaveTheHiddenFrame(sub);
     new KeysLastInTheFrame(sub);
     return sub;

@@ -7,6 +7,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/focus_kept.h>
 #include <kit/lines/charge_grid.h>
+#include <kit/lines/dialog_shown_again.h>
 #include <kit/pick/master_picker.h>
 #include <outdoor/charge_store.h>
 #include <platform/db/connection.h>
@@ -97,18 +98,19 @@ void frmOutDoorAll::cmdAddDrInList_Click()
 void frmOutDoorAll::cmdAddItem_Click()
 {
     const kit::FocusKept focus;
-    frmAddItemConsultant dialog(this);
+    auto *dialog = new frmAddItemConsultant(this);
     // Shown again after each OK, each OK a line, which the total counts at once; Cancel ends.
-    while (true) {
-        dialog.exec();
-        if (!dialog.ok())
-            break;
-        PlaceItemInBill(dialog.doctorName(), dialog.fees(), dialog.doctorCode());
+    const bool stayed = kit::showForEachLine(this, dialog, [this, dialog](int) {
+        if (!dialog->ok())
+            return false;
+        PlaceItemInBill(dialog->doctorName(), dialog->fees(), dialog->doctorCode());
         markTyped();
         calculateTotal();
-        dialog.clearItem();
-    }
-    calculateTotal();
+        dialog->clearItem();
+        return true;
+    });
+    if (stayed)
+        calculateTotal();
 }
 
 } // namespace outdoor

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace platform::ui {
 
@@ -73,6 +74,20 @@ void focusNext(const QList<QPointer<QWidget>> &controls)
     }
 }
 
+// Whether the key reaches the window of the area and no other window of the program is in front
+// of it: no dialog, message box or pick list is open, active or not.
+bool inFrontOfTheArea(const QObject *receiver, const QWidget *areaWindow)
+{
+    const QWidget *front = QApplication::activeWindow();
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (front && front != areaWindow)
+        || (modal && modal != areaWindow))
+        return false;
+    if (receiver && receiver->isWidgetType())
+        return static_cast<const QWidget *>(receiver)->window() == areaWindow;
+    return !receiver || receiver == static_cast<const QObject *>(areaWindow->windowHandle());
+}
+
 } // namespace
 
 QEvent::Type ChildMnemonics::pressEvent()
@@ -101,7 +116,7 @@ ChildMnemonics::~ChildMnemonics()
     qApp->removeEventFilter(this);
 }
 
-QList<QWidget *> ChildMnemonics::claimants(const QKeyEvent *key) const
+QList<QWidget *> ChildMnemonics::claimants(const QObject *receiver, const QKeyEvent *key) const
 {
     if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
         return {};
@@ -110,8 +125,8 @@ QList<QWidget *> ChildMnemonics::claimants(const QKeyEvent *key) const
     if (!active || !active->widget() || (focus && !isInside(focus, active)))
         return {};
     // A dialog the child opened is a window of its own: its letters are its own, and the
-    // child's never reach past it.
-    if (focus && focus->window() != active->window())
+    // child's never reach past it, whether or not one of its controls has the keys.
+    if (!inFrontOfTheArea(receiver, active->window()))
         return {};
     QList<QWidget *> found;
     const auto controls = active->widget()->findChildren<QWidget *>();
@@ -153,7 +168,7 @@ bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
     // presses the child's control as its own shortcut would.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const QList<QWidget *> found = claimants(key);
+        const QList<QWidget *> found = claimants(watched, key);
         if (found.isEmpty())
             return false;
         m_pending.clear();

@@ -25,9 +25,10 @@ public:
     explicit ChildMnemonics(QMdiArea *area);
     ~ChildMnemonics() override;
 
-    // The controls of the active child marked with the letter of Alt and the key: one is
-    // pressed, several take the focus in turn.
-    QList<QWidget *> claimants(const QKeyEvent *key) const;
+    // The controls of the active child marked with the letter of Alt and the key the receiver
+    // (the control with the keys, or its window) is sent: one is pressed, several take the focus
+    // in turn. None while another window of the program is in front of the child's.
+    QList<QWidget *> claimants(const QObject *receiver, const QKeyEvent *key) const;
 
     // Sent to the control before it is pressed: whoever accepts it (an event filter) takes the
     // press instead, so that a check of the windows sees which control a letter reaches without
