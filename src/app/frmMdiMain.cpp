@@ -19,6 +19,8 @@
 #include <core/session/years.h>
 #include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/focus_mark.h>
 #include <platform/ui/guard.h>
@@ -35,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +49,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +93,20 @@ QWidget *made(const core::WindowEntry &entry, const core::OpenFor &openFor)
         QWidget *window = entry.create(openFor);
         return ui::stepsStopped() || readyToShow(entry, window) ? window : nullptr;
     });
+}
+
+// The exit's words when the logout gave up on a lock: the user stays marked logged in, which the
+// next login is refused for while its box "Any user already logged in" is ticked.
+QString logoutHeldText(const QSqlDatabase &db)
+{
+    if (db::isPostgres(db))
+        return frmMdiMain::tr("The logout could not be recorded: another workstation holds the "
+                              "users' data. The program ends all the same; at the next login, "
+                              "untick \"Any user already logged in\" and press OK.");
+    return frmMdiMain::tr("The logout could not be recorded: another program holds the database "
+                          "file %1. The program ends all the same; at the next login, untick "
+                          "\"Any user already logged in\" and press OK.")
+        .arg(QDir::toNativeSeparators(db.databaseName()));
 }
 
 void store(const QString &key, bool value)
@@ -777,8 +795,16 @@ void frmMdiMain::closeEvent(QCloseEvent *event)
         }
     }
     ui::guard(u"MDIForm_Unload"_s, [] {
-        if (db::connection().isOpen())
-            core::logOut(db::connection());
+        const QSqlDatabase db = db::connection();
+        if (!db.isOpen())
+            return;
+        try {
+            core::logOut(db);
+        } catch (const db::Error &error) {
+            if (!error.isLockGivenUp())
+                throw;
+            ui::messages().notify(logoutHeldText(db));
+        }
     });
     rememberMainWindow(*this);
     event->accept();

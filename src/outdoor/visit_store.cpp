@@ -452,11 +452,17 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
 
 } // namespace
 
-QString savingTimedOutText()
+QString savingTimedOutText(const QSqlDatabase &db)
 {
+    if (db::isPostgres(db))
+        return QCoreApplication::translate("outdoor",
+                                           "Another workstation kept the database busy, so the "
+                                           "visit was not saved. Nothing was written; please "
+                                           "save again.");
     return QCoreApplication::translate("outdoor",
-                                       "Another workstation kept the database busy, so the visit "
-                                       "was not saved. Nothing was written; please save again.");
+                                       "Another program or workstation kept the database busy, so "
+                                       "the visit was not saved. Nothing was written; please save "
+                                       "again.");
 }
 
 QString visitGoneText()
@@ -487,7 +493,7 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
     } catch (const db::Error &error) {
         if (!error.isLockTimeout())
             throw;
-        throw db::Error(error.number(), savingTimedOutText(), error.sql());
+        throw db::Error(error.number(), savingTimedOutText(db), error.sql());
     }
 }
 

@@ -14,9 +14,9 @@ struct SaveResult
     QString diseaseCode;    // the visit's disease, a disease added with the visit included
 };
 
-// The text of the error a save gives when another workstation held the database for longer
-// than the lock timeout.
-QString savingTimedOutText();
+// The text of the error a save gives when another workstation (on the embedded database, another
+// program or workstation) held the database for longer than the lock timeout.
+QString savingTimedOutText(const QSqlDatabase &db);
 // The text of the error a save of a loaded visit gives when the visit is no longer stored.
 QString visitGoneText();
 

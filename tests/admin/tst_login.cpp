@@ -468,8 +468,12 @@ void tst_login::loginGivenUpOnALockIsToldUnderTheLoginsTitle()
     typeLogin(login, u"NURSE"_s, u"Ward7x"_s, true);
     QCOMPARE(fixture.messages().shown.size(), 1);
     const ui::ScriptedMessages::Shown told = fixture.messages().shown.first();
-    QVERIFY2(told.text.contains(u"\nError: Another workstation kept the database busy, so this "
-                                u"was not saved."_s)
+    const QString notSaved = support::Fixture::postgres()
+                                 ? u"Another workstation kept the database busy, so this was "
+                                   u"not saved."_s
+                                 : u"Another program or workstation kept the database busy, so "
+                                   u"this was not saved."_s;
+    QVERIFY2(told.text.contains(u"\nError: "_s + notSaved)
                  && told.text.endsWith(u"\nin module:cmdOK_Click"_s),
              qPrintable(told.text));
     QCOMPARE(told.title, u"Login"_s);

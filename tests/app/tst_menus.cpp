@@ -14,8 +14,10 @@
 #include <kit/entry/unsaved_typing.h>
 #include <masters/frmMaster.h>
 #include <masters/people/frmDoctor.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
 #include <reports/ReportWindow.h>
@@ -24,11 +26,13 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/workstation.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QHash>
 #include <QLabel>
@@ -45,6 +49,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using core::FacilityRights;
@@ -149,6 +154,8 @@ private slots:
     void windowMenuListsTheCompanionsByTheirViewCommands_data();
     void windowMenuListsTheCompanionsByTheirViewCommands();
     void closingLogsOutAndAsksForUnsavedTyping();
+    void closingWithTheUsersHeldSaysTheLogoutWasNotRecorded_data();
+    void closingWithTheUsersHeldSaysTheLogoutWasNotRecorded();
     void windowsReportRights_data();
     void windowsReportRights();
     void windowsReportCommandsOpenTheirWindows();
@@ -781,6 +788,57 @@ void tst_menus::closingLogsOutAndAsksForUnsavedTyping()
     fixture.messages().planAnswer(platform::ui::Answer::Yes);
     QVERIFY(window.close());
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 0);
+}
+
+void tst_menus::closingWithTheUsersHeldSaysTheLogoutWasNotRecorded_data()
+{
+    QTest::addColumn<bool>("wholeTable"); // the users' table held whole, not a write begun
+    QTest::newRow("a write begun") << false;
+    QTest::newRow("the users' table held whole") << true;
+}
+
+// Another program holds the embedded database's file for a write it has begun (the sqlite3 shell
+// after BEGIN IMMEDIATE and an UPDATE), or another workstation the user's row or the users'
+// table, as File > Exit records the logout, until the logout gives up on it: the exit says so in
+// its own words, with what to do at the next login, not in the common error box nor as a save
+// not saved, and the program closes all the same, the user still marked logged in.
+void tst_menus::closingWithTheUsersHeldSaysTheLogoutWasNotRecorded()
+{
+    QFETCH(bool, wholeTable);
+    const bool postgres = support::Fixture::postgres();
+    if (wholeTable && !postgres)
+        QSKIP("the embedded database has no lock on a table (its file held for a write: \"a "
+              "write begun\")");
+    support::Fixture fixture;
+    QVERIFY(core::markLoggedIn(fixture.db(), u"0000000000"_s, false)); // as the login marks it
+    platform::db::Config program = fixture.config();
+    program.lockTimeoutMs = 200; // the program's connection waits so long for a lock
+    platform::db::open(program);
+    app::frmMdiMain window;
+    window.show();
+    std::optional<support::HeldTable> table;
+    std::optional<platform::db::Transaction> write;
+    if (wholeTable) {
+        table.emplace(fixture, u"User"_s);
+    } else {
+        const QSqlDatabase holder = fixture.openSecond(u"holder"_s);
+        write.emplace(holder);
+        platform::db::run(
+            holder, u"UPDATE \"User\" SET Name = Name WHERE Code = ?"_s, {u"0000000000"_s});
+    }
+
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    const QString holder = postgres ? u"another workstation holds the users' data"_s
+                                    : u"another program holds the database file %1"_s.arg(
+                                        QDir::toNativeSeparators(fixture.config().sqlitePath));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The logout could not be recorded: %1. The program ends all the same; "
+                         u"at the next login, untick \"Any user already logged in\" and press "
+                         u"OK."_s.arg(holder)});
+    write.reset();
+    table.reset();
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 1);
 }
 
 // Every Windows Report command but the receipt-mode register has a code of its own; the

@@ -152,25 +152,36 @@ void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
 
 void tst_save::readGivenUpOnALockIsToldOnceAndStopsTheSteps_data()
 {
-    QTest::addColumn<bool>("saving"); // the steps of a save, whose check made the read
-    QTest::newRow("a window's opening") << false;
-    QTest::newRow("a save's check") << true;
+    QTest::addColumn<bool>("saving");   // the steps of a save, whose check made the read
+    QTest::addColumn<bool>("postgres"); // else the embedded database, its file held
+    QTest::newRow("a window's opening") << false << true;
+    QTest::newRow("a save's check") << true << true;
+    QTest::newRow("a window's opening, the embedded database") << false << false;
+    QTest::newRow("a save's check, the embedded database") << true << false;
 }
 
-// A read that gives up on a lock another workstation holds says so in the program's words alone,
-// once within guarded steps, whose steps after it do not run: each would wait as long again for
-// the same lock. Among a save's steps, and in a save's write, it is the save's failure, told in
-// the save's words.
+// A read that gives up on a lock another workstation holds (on the embedded database, another
+// program or workstation, which its words name) says so in the program's words alone, once
+// within guarded steps, whose steps after it do not run: each would wait as long again for the
+// same lock. Among a save's steps, and in a save's write, it is the save's failure, told in the
+// save's words, which name the same holders.
 void tst_save::readGivenUpOnALockIsToldOnceAndStopsTheSteps()
 {
     QFETCH(bool, saving);
+    QFETCH(bool, postgres);
     support::Fixture fixture;
-    const db::Error locked = support::readGivenUpOnALock(u"SELECT Code FROM Doctor"_s);
+    const db::Error locked = support::readGivenUpOnALock(u"SELECT Code FROM Doctor"_s, postgres);
     const auto held = [&locked] { throw locked; };
     const QString notRead =
-        u"Another workstation holds this data, so it could not be read. Please try again."_s;
-    const QString notSaved = u"Another workstation kept the database busy, so this was not saved. "
-                             u"Nothing was written; please save again."_s;
+        postgres ? u"Another workstation holds this data, so it could not be read. Please try "
+                   u"again."_s
+                 : u"Another program or workstation holds this data, so it could not be read. "
+                   u"Please try again."_s;
+    const QString notSaved =
+        postgres ? u"Another workstation kept the database busy, so this was not saved. Nothing "
+                   u"was written; please save again."_s
+                 : u"Another program or workstation kept the database busy, so this was not "
+                   u"saved. Nothing was written; please save again."_s;
     bool ran = false;
     {
         std::optional<ui::GuardedSteps> steps;

@@ -144,7 +144,8 @@ void tst_saving_queue::turnIsGivenBackWhenTheSaveFails()
 }
 
 // A save waits for another workstation's save at the database's own lock, no longer than the
-// lock timeout; then it stops with a message saying so, and writes nothing.
+// lock timeout; then it stops with a message saying so (on the embedded database, whose file
+// another program may hold as well, naming that program too), and writes nothing.
 void tst_saving_queue::waitEndsAtTheLockTimeoutWithAClearMessage()
 {
     support::Fixture fixture;
@@ -164,8 +165,11 @@ void tst_saving_queue::waitEndsAtTheLockTimeoutWithAClearMessage()
             QFAIL("the save must not wait without end");
         } catch (const db::Error &error) {
             QCOMPARE(error.description(),
-                     u"Another workstation kept the database busy, so the visit was not saved."
-                     u" Nothing was written; please save again."_s);
+                     support::Fixture::postgres()
+                         ? u"Another workstation kept the database busy, so the visit was not "
+                           u"saved. Nothing was written; please save again."_s
+                         : u"Another program or workstation kept the database busy, so the visit "
+                           u"was not saved. Nothing was written; please save again."_s);
         }
     }
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);

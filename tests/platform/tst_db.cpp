@@ -1110,10 +1110,11 @@ void tst_db::lockTimeoutIsToldInTheProgramsWords_data()
     QTest::newRow("a read streamed") << u"stream"_s << true;
 }
 
-// Another workstation holds what a save must write until the lock's timeout: the save says so in
-// the program's words, never in the server's, and writes nothing. A read outside a transaction
-// that gives up on the lock says in its own words that the data could not be read; inside a
-// save's transaction, even a read is the save's.
+// Another workstation (on the embedded database, another program that opened its file or another
+// workstation) holds what a save must write until the lock's timeout: the save says so in the
+// program's words, never in the server's, naming the holder, and writes nothing. A read outside
+// a transaction that gives up on the lock says in its own words that the data could not be read;
+// inside a save's transaction, even a read is the save's.
 void tst_db::lockTimeoutIsToldInTheProgramsWords()
 {
     QFETCH(QString, write);
@@ -1157,11 +1158,16 @@ void tst_db::lockTimeoutIsToldInTheProgramsWords()
     } catch (const db::Error &error) {
         QVERIFY(error.isLockTimeout());
         QCOMPARE(error.isLockedRead(), read);
+        const QString notSaved =
+            support::Fixture::postgres()
+                ? u"Another workstation kept the database busy, so this was not saved. Nothing was "
+                  u"written; please save again."_s
+                : u"Another program or workstation kept the database busy, so this was not saved. "
+                  u"Nothing was written; please save again."_s;
         QCOMPARE(error.description(),
                  read ? u"Another workstation holds this data, so it could not be read. Please try "
                         u"again."_s
-                      : u"Another workstation kept the database busy, so this was not saved. "
-                        u"Nothing was written; please save again."_s);
+                      : notSaved);
     }
     held.commit();
     QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'waiter'"_s), 0);

@@ -115,13 +115,17 @@ HeldFile::~HeldFile()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-db::Error readGivenUpOnALock(const QString &sql)
+db::Error readGivenUpOnALock(const QString &sql, bool postgres)
 {
-    const QSqlError timedOut(u"canceling statement due to lock timeout"_s,
-                             QString(),
-                             QSqlError::StatementError,
-                             u"55P03"_s);
-    return db::Error::lockedRead(db::Error::fromSql(timedOut, sql, true));
+    const QSqlError timedOut = postgres ? QSqlError(u"canceling statement due to lock timeout"_s,
+                                                    QString(),
+                                                    QSqlError::StatementError,
+                                                    u"55P03"_s)
+                                        : QSqlError(u"database is locked"_s,
+                                                    u"database is locked"_s,
+                                                    QSqlError::StatementError,
+                                                    u"5"_s); // SQLITE_BUSY
+    return db::Error::lockedRead(db::Error::fromSql(timedOut, sql, postgres));
 }
 
 } // namespace support

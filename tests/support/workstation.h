@@ -100,7 +100,8 @@ private:
 };
 
 // The failure of the read, run outside a transaction, of a table another workstation held until
-// the lock timeout, as PostgreSQL gives it.
-platform::db::Error readGivenUpOnALock(const QString &sql);
+// the lock timeout, as PostgreSQL gives it; or, not on the server, of the embedded database's
+// file another program held, as SQLite gives it.
+platform::db::Error readGivenUpOnALock(const QString &sql, bool postgres = true);
 
 } // namespace support

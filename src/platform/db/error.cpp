@@ -17,11 +17,29 @@ QString connectionLostText(const QString &reason)
         .arg(why);
 }
 
-QString lockedSaveText()
+// On the embedded database the holder may be any program that opened its file (the sqlite3
+// shell, a backup tool), not only another workstation.
+QString lockedSaveText(bool postgres)
 {
-    return QCoreApplication::translate("db",
-                                       "Another workstation kept the database busy, so this was "
-                                       "not saved. Nothing was written; please save again.");
+    return postgres ? QCoreApplication::translate("db",
+                                                  "Another workstation kept the database busy, "
+                                                  "so this was not saved. Nothing was written; "
+                                                  "please save again.")
+                    : QCoreApplication::translate("db",
+                                                  "Another program or workstation kept the "
+                                                  "database busy, so this was not saved. Nothing "
+                                                  "was written; please save again.");
+}
+
+QString lockedReadText(bool postgres)
+{
+    return postgres ? QCoreApplication::translate("db",
+                                                  "Another workstation holds this data, so it "
+                                                  "could not be read. Please try again.")
+                    : QCoreApplication::translate("db",
+                                                  "Another program or workstation holds this "
+                                                  "data, so it could not be read. Please try "
+                                                  "again.");
 }
 
 } // namespace
@@ -57,8 +75,9 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     // for each other; the transaction ends with nothing written. A read is told so by lockedRead.
     const bool lockGivenUp = lockTimeout && code != u"57014";
     if (lockGivenUp)
-        text = lockedSaveText();
+        text = lockedSaveText(postgres);
     Error result(number, text, sql);
+    result.m_postgres = postgres;
     result.m_connectionLost = lost;
     result.m_lockTimeout = lockTimeout;
     result.m_lockGivenUp = lockGivenUp;
@@ -72,9 +91,11 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     return result;
 }
 
-Error Error::givenUpOnALock(int number, const QString &text, const QString &sql, bool read)
+Error Error::givenUpOnALock(
+    int number, const QString &text, const QString &sql, bool read, bool postgres)
 {
     Error result(number, text, sql);
+    result.m_postgres = postgres;
     result.m_lockTimeout = true;
     result.m_lockGivenUp = true;
     result.m_lockedRead = read;
@@ -85,19 +106,16 @@ Error Error::lockedRead(const Error &cause)
 {
     if (!cause.m_lockGivenUp)
         return cause;
-    return givenUpOnALock(cause.number(),
-                          QCoreApplication::translate("db",
-                                                      "Another workstation holds this data, so it "
-                                                      "could not be read. Please try again."),
-                          cause.sql(),
-                          true);
+    return givenUpOnALock(
+        cause.number(), lockedReadText(cause.m_postgres), cause.sql(), true, cause.m_postgres);
 }
 
 Error Error::lockedSave(const Error &cause)
 {
     if (!cause.m_lockedRead)
         return cause;
-    return givenUpOnALock(cause.number(), lockedSaveText(), cause.sql(), false);
+    return givenUpOnALock(
+        cause.number(), lockedSaveText(cause.m_postgres), cause.sql(), false, cause.m_postgres);
 }
 
 Error Error::heldWhileOpening(const QString &sql, const QString &heldFile)
@@ -113,7 +131,7 @@ Error Error::heldWhileOpening(const QString &sql, const QString &heldFile)
                                           "holds the database file %1. Start the program again "
                                           "once it has let it go.")
                   .arg(QDir::toNativeSeparators(heldFile));
-    return givenUpOnALock(-1, text, sql, true);
+    return givenUpOnALock(-1, text, sql, true, heldFile.isEmpty());
 }
 
 Error Error::refusedValue(const QString &description)

@@ -52,10 +52,12 @@ public:
     QString sql() const { return m_sql; }
     // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).
     bool isUniqueViolation() const { return m_unique; }
-    // True when the database gave up waiting for a lock held by another workstation.
+    // True when the database gave up waiting for a lock held by another workstation (on the
+    // embedded database, by another program that opened its file, or another workstation).
     bool isLockTimeout() const { return m_lockTimeout; }
     // True when, besides, it waited for the lock until the timeout (or two saves waited for each
-    // other), rather than the statement being cancelled: told in the program's words.
+    // other), rather than the statement being cancelled: told in the program's words, which name
+    // the holder as isLockTimeout() does.
     bool isLockGivenUp() const { return m_lockGivenUp; }
     // True when, besides, the statement only read, outside a transaction (lockedRead): its text
     // says that the data could not be read, and it is told as a lost connection is, once.
@@ -72,14 +74,16 @@ public:
 
 private:
     // A lock waited for until the timeout, told in the text given: a read's (lockedRead) or a
-    // save's.
-    static Error givenUpOnALock(int number, const QString &text, const QString &sql, bool read);
+    // save's, on the server or on the embedded database.
+    static Error
+    givenUpOnALock(int number, const QString &text, const QString &sql, bool read, bool postgres);
 
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
     bool m_lockGivenUp = false; // a lock waited for until the timeout, told in the program's words
     bool m_lockedRead = false;
+    bool m_postgres = false; // from the server, whose locks only workstations hold
     bool m_connectionLost = false;
     bool m_serverUnreachable = false;
     bool m_mayHaveCommitted = false;
