@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,19 +32,6 @@ private slots:
     void lineDialogShownAgainKeepsTheDeskBehindIt_data();
     void lineDialogShownAgainKeepsTheDeskBehindIt();
 };
-
-namespace {
-
-QStringList texts(const QSqlDatabase &db, const QString &sql)
-{
-    auto rows = db::run(db, sql);
-    QStringList found;
-    while (rows.next())
-        found << db::text(rows, 0);
-    return found;
-}
-
-} // namespace
 
 void tst_dialogs_over_windows::lineDialogShownAgainKeepsTheDeskBehindIt_data()
 {
@@ -138,8 +124,9 @@ void tst_dialogs_over_windows::lineDialogShownAgainKeepsTheDeskBehindIt()
         .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
-    QCOMPARE(texts(fixture.db(), u"SELECT Name FROM OutDoor"_s), QStringList{u"AMIT"_s});
-    QCOMPARE(texts(fixture.db(), u"SELECT BillFees FROM OutDoorProc"_s), QStringList{u"300"_s});
+    QCOMPARE(fixture.count(u"OutDoor"_s), 1);
+    QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'AMIT'"_s), 1);
+    QCOMPARE(fixture.count(u"OutDoorProc"_s, u"BillFees = 300"_s), 1);
 }
 
 HOSPITAL_TEST(tst_dialogs_over_windows)
