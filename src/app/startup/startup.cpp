@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,6 +38,27 @@ namespace {
 
 // The year label of an installation without a year, or whose newest year has a blank label.
 const QString fallbackYear = u"2005"_s;
+
+// While the start shows its windows (a notice, a box, the login) the main window is hidden, and
+// the close of whichever of them is the last on the screen would quit the application (as Qt does
+// inside the program's event loop, where the start runs again after a restore): every later
+// dialog would return at once, and the program end without a word. The start ends the program
+// itself when it fails or no one logs in; once the main window shows, its close ends it as ever.
+class NoQuitOnLastWindow
+{
+public:
+    NoQuitOnLastWindow()
+        : m_quits(QGuiApplication::quitOnLastWindowClosed())
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~NoQuitOnLastWindow() { QGuiApplication::setQuitOnLastWindowClosed(m_quits); }
+    NoQuitOnLastWindow(const NoQuitOnLastWindow &) = delete;
+    NoQuitOnLastWindow &operator=(const NoQuitOnLastWindow &) = delete;
+
+private:
+    const bool m_quits;
+};
 
 } // namespace
 
@@ -88,6 +110,7 @@ Startup::Startup(frmMdiMain &window, Steps steps)
 
 Startup::Outcome Startup::run()
 {
+    const NoQuitOnLastWindow starting;
     if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { beforeLogin(); }))
         return Outcome::Failed;
     const Outcome outcome = logIn();
@@ -98,6 +121,7 @@ Startup::Outcome Startup::run()
 
 Startup::Outcome Startup::runAgain()
 {
+    const NoQuitOnLastWindow starting;
     core::globals() = core::Globals{};
     m_window.hide();
     if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { openAndRead(); }))
