@@ -168,6 +168,8 @@ private slots:
     void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings_data();
     void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings();
     void windowClosedBeforeTheMainWindowLeavesTheStartGoing();
+    void lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault_data();
+    void lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -896,6 +898,64 @@ void tst_startup::windowClosedBeforeTheMainWindowLeavesTheStartGoing()
     QVERIFY(loginWaits);
     QVERIFY(window.isVisible());
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    window.close();
+}
+
+void tst_startup::lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("200 milliseconds") << u"200"_s << 200 << false;
+    QTest::newRow("no wait at all") << u"0"_s << 0 << false;
+    QTest::newRow("an hour") << u"3600000"_s << 3600000 << false;
+    QTest::newRow("not a number") << u"abc"_s << 15000 << true;
+    QTest::newRow("below 0") << u"-5"_s << 15000 << true;
+    QTest::newRow("not whole") << u"1.5"_s << 15000 << true;
+    QTest::newRow("over an hour") << u"3600001"_s << 15000 << true;
+    QTest::newRow("past an int") << u"99999999999"_s << 15000 << true;
+    QTest::newRow("nothing after =") << QString() << 15000 << true;
+}
+
+// lock_timeout_ms of [database] in hospital.ini is a whole number of milliseconds from 0 (a lock
+// held gives up at once: the server's 0 would be a wait without end, so it is given 1) to an
+// hour; any other value is told once, before the login, naming the key, the file and the value,
+// and the program waits as long as by default, 15 seconds (it read 0 and waited without end on
+// the server, or the server refused the value in the common error box).
+void tst_startup::lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault()
+{
+    QFETCH(QString, written);
+    QFETCH(int, taken);
+    QFETCH(bool, told);
+    support::Fixture fixture;
+    configure(fixture.config());
+    QSettings(settings::iniPath(), QSettings::IniFormat)
+        .setValue(u"database/lock_timeout_ms"_s, written);
+    QStringList toldBeforeTheLogin;
+    app::Startup::Steps steps;
+    steps.login = [&](app::frmMdiMain &) {
+        toldBeforeTheLogin = fixture.messages().texts();
+        core::globals().gstrUserCode = u"0000000000"_s;
+        return true;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &) {};
+    app::frmMdiMain window;
+    QCOMPARE(app::Startup(window, steps).run(), Outcome::Started);
+
+    const QStringList sentence{
+        u"lock_timeout_ms in the section [database] of %1 is \"%2\", which is not a whole number "
+        u"of milliseconds from 0 to 3600000; the program goes on with the default, 15 seconds."_s
+            .arg(QDir::toNativeSeparators(settings::iniPath()), written)};
+    QCOMPARE(toldBeforeTheLogin, told ? sentence : QStringList());
+    QCOMPARE(fixture.messages().texts(), toldBeforeTheLogin);
+    QCOMPARE(db::configOf(db::connection()).lockTimeoutMs, taken);
+    const int waits = support::Fixture::postgres()
+                          ? db::scalar(db::connection(),
+                                       u"SELECT setting FROM pg_settings WHERE name = ?"_s,
+                                       {u"lock_timeout"_s})
+                                ->toInt()
+                          : db::scalar(db::connection(), u"PRAGMA busy_timeout"_s)->toInt();
+    QCOMPARE(waits, support::Fixture::postgres() ? qMax(1, taken) : taken);
     window.close();
 }
 

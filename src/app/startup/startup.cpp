@@ -60,6 +60,21 @@ private:
     const bool m_quits;
 };
 
+// A lock timeout of hospital.ini that the program cannot take, told before the database opens,
+// which then waits for a lock as long as it does by default.
+void tellRefusedLockTimeout(const QString &iniPath, const QString &written)
+{
+    ui::messages().warning(
+        QCoreApplication::translate("startup",
+                                    "lock_timeout_ms in the section [database] of %1 is \"%2\", "
+                                    "which is not a whole number of milliseconds from 0 to %3; "
+                                    "the program goes on with the default, %4 seconds.")
+            .arg(QDir::toNativeSeparators(iniPath),
+                 written,
+                 QString::number(db::maxLockTimeoutMs),
+                 QString::number(db::Config{}.lockTimeoutMs / 1000)));
+}
+
 } // namespace
 
 void checkConnectionConfiguration(const QString &iniPath)
@@ -215,6 +230,8 @@ void Startup::openDatabase()
     QString refused;
     const int edition = newInstallationEdition(QCoreApplication::arguments(), ini, &refused);
     const db::Config config = db::readConfig(ini, settings::databasePath());
+    if (config.refusedLockTimeout)
+        tellRefusedLockTimeout(ini, *config.refusedLockTimeout);
     m_databaseFile = config.backend == db::Config::Backend::Sqlite ? config.sqlitePath : QString();
     const bool fresh = app::openDatabase(config, edition);
     if (fresh && !refused.isEmpty())
