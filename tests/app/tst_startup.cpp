@@ -22,10 +22,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
@@ -40,6 +43,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <optional>
 #include <sodium.h>
@@ -56,7 +60,17 @@ struct LoginSeen
     int logins = 0;
     bool windowVisible = true;
     QString caption;
+    bool loginWaits = false; // an event loop of the login ran until it was left: no quit was asked
 };
+
+// Whether an event loop run now waits until it is left, as a dialog's waits for its answer. One
+// of an application told to quit returns at once.
+bool eventLoopWaits()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(3); });
+    return loop.exec() == 3;
+}
 
 // The start-up on the fixture's database, with a login that always succeeds as the built-in
 // user (or is cancelled).
@@ -68,6 +82,7 @@ Outcome start(app::frmMdiMain &window, LoginSeen *seen = nullptr, bool loginSucc
             ++seen->logins;
             seen->windowVisible = main.isVisible();
             seen->caption = main.windowTitle();
+            seen->loginWaits = eventLoopWaits();
         }
         if (loginSucceeds) {
             core::globals().gstrUserCode = u"0000000000"_s;
@@ -152,6 +167,9 @@ private slots:
     void tableHeldAsTheDatabaseOpensIsToldAsTheOpenings();
     void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings_data();
     void fileHeldAsTheDatabaseOpensIsToldAsTheOpenings();
+    void windowClosedBeforeTheMainWindowLeavesTheStartGoing();
+    void lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault_data();
+    void lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault();
     void unwritableConfigurationIsReported();
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
@@ -780,9 +798,10 @@ void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings_data()
 // Another program holds the embedded database's file whole as the program starts (the sqlite3
 // shell after PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;): the start waits for it for the
 // lock timeout, telling why in a notice once it has waited a second, and goes on once the file
-// is let go. Held until then, the clerk is told once that the database could not be opened
-// because another program holds its file, not that something was not saved, and the program
-// ends before the login.
+// is let go; a close of the notice's window (Alt+F4) neither hides it nor ends the program, which
+// shows the login still. Held until then, the clerk is told once that the database could not be
+// opened because another program holds its file, not that something was not saved, and the
+// program ends before the login.
 void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings()
 {
     QFETCH(bool, letGo);
@@ -799,12 +818,15 @@ void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings()
     std::optional<support::HeldFile> holding(std::in_place, path);
     QVERIFY2(holding->holds(), qPrintable(holding->failure()));
     QString notice;
+    bool stayed = false;
     QTimer look;
     connect(&look, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QProgressDialog *>(top);
             if (letGo && dialog && dialog->isVisible() && notice.isEmpty()) {
                 notice = dialog->labelText();
+                dialog->windowHandle()->close();
+                stayed = dialog->isVisible();
                 holding.reset();
             }
         }
@@ -821,6 +843,8 @@ void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings()
         QCOMPARE(notice,
                  u"Another program holds the database file %1.\nThe program waits until it lets "
                  u"it go, for up to 15 seconds."_s.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(stayed);
+        QVERIFY(seen.loginWaits);
         QVERIFY(fixture.messages().shown.isEmpty());
         window.close();
         return;
@@ -832,6 +856,107 @@ void tst_startup::fileHeldAsTheDatabaseOpensIsToldAsTheOpenings()
                          u"file %1. Start the program again once it has let it go."_s.arg(
                              QDir::toNativeSeparators(path))});
     db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+// While the start shows its windows the main window is hidden, and the close of the last window
+// on the screen, as a window manager closes it (a box before the login, by Alt+F4), must not quit
+// the application: the login would return at once, and the program end without a word. Qt quits
+// so only inside the program's event loop, where the start runs again after a restore. The start
+// goes on, the login waiting for its answer, and once the main window shows its close ends the
+// program as ever.
+void tst_startup::windowClosedBeforeTheMainWindowLeavesTheStartGoing()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    bool closed = false;
+    bool quitsOnTheLastWindow = true;
+    bool loginWaits = false;
+    app::Startup::Steps steps;
+    steps.login = [&](app::frmMdiMain &) {
+        {
+            QDialog box;
+            box.show();
+            closed = box.windowHandle()->close() && !box.isVisible();
+        }
+        quitsOnTheLastWindow = QGuiApplication::quitOnLastWindowClosed();
+        loginWaits = eventLoopWaits();
+        core::globals().gstrUserCode = u"0000000000"_s;
+        return true;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &) {};
+    std::optional<Outcome> again;
+    QTimer::singleShot(0, &window, [&] {
+        again = app::Startup(window, steps).runAgain();
+        QCoreApplication::exit(5);
+    });
+    QCOMPARE(QApplication::exec(), 5);
+    QCOMPARE(again, Outcome::Started);
+    QVERIFY(closed);
+    QVERIFY(!quitsOnTheLastWindow);
+    QVERIFY(loginWaits);
+    QVERIFY(window.isVisible());
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    window.close();
+}
+
+void tst_startup::lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("200 milliseconds") << u"200"_s << 200 << false;
+    QTest::newRow("no wait at all") << u"0"_s << 0 << false;
+    QTest::newRow("an hour") << u"3600000"_s << 3600000 << false;
+    QTest::newRow("not a number") << u"abc"_s << 15000 << true;
+    QTest::newRow("below 0") << u"-5"_s << 15000 << true;
+    QTest::newRow("not whole") << u"1.5"_s << 15000 << true;
+    QTest::newRow("over an hour") << u"3600001"_s << 15000 << true;
+    QTest::newRow("past an int") << u"99999999999"_s << 15000 << true;
+    QTest::newRow("nothing after =") << QString() << 15000 << true;
+}
+
+// lock_timeout_ms of [database] in hospital.ini is a whole number of milliseconds from 0 (a lock
+// held gives up at once: the server's 0 would be a wait without end, so it is given 1) to an
+// hour; any other value is told once, before the login, naming the key, the file and the value,
+// and the program waits as long as by default, 15 seconds (it read 0 and waited without end on
+// the server, or the server refused the value in the common error box).
+void tst_startup::lockTimeoutIsTakenInRangeOrToldAndLeftAtTheDefault()
+{
+    QFETCH(QString, written);
+    QFETCH(int, taken);
+    QFETCH(bool, told);
+    support::Fixture fixture;
+    configure(fixture.config());
+    QSettings(settings::iniPath(), QSettings::IniFormat)
+        .setValue(u"database/lock_timeout_ms"_s, written);
+    QStringList toldBeforeTheLogin;
+    app::Startup::Steps steps;
+    steps.login = [&](app::frmMdiMain &) {
+        toldBeforeTheLogin = fixture.messages().texts();
+        core::globals().gstrUserCode = u"0000000000"_s;
+        return true;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &) {};
+    app::frmMdiMain window;
+    QCOMPARE(app::Startup(window, steps).run(), Outcome::Started);
+
+    const QStringList sentence{
+        u"lock_timeout_ms in the section [database] of %1 is \"%2\", which is not a whole number "
+        u"of milliseconds from 0 to 3600000; the program goes on with the default, 15 seconds."_s
+            .arg(QDir::toNativeSeparators(settings::iniPath()), written)};
+    QCOMPARE(toldBeforeTheLogin, told ? sentence : QStringList());
+    QCOMPARE(fixture.messages().texts(), toldBeforeTheLogin);
+    QCOMPARE(db::configOf(db::connection()).lockTimeoutMs, taken);
+    const int waits = support::Fixture::postgres()
+                          ? db::scalar(db::connection(),
+                                       u"SELECT setting FROM pg_settings WHERE name = ?"_s,
+                                       {u"lock_timeout"_s})
+                                ->toInt()
+                          : db::scalar(db::connection(), u"PRAGMA busy_timeout"_s)->toInt();
+    QCOMPARE(waits, support::Fixture::postgres() ? qMax(1, taken) : taken);
+    window.close();
 }
 
 void tst_startup::unwritableConfigurationIsReported()

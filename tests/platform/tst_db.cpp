@@ -1102,23 +1102,27 @@ void tst_db::lockTimeoutIsToldInTheProgramsWords_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<bool>("read"); // told as a read that could not be made, not a save
-    QTest::newRow("a statement") << u"statement"_s << false;
-    QTest::newRow("statements run together with the commit") << u"together"_s << false;
-    QTest::newRow("a save over a document's version") << u"versioned"_s << false;
-    QTest::newRow("a read inside a save's transaction") << u"read in transaction"_s << false;
-    QTest::newRow("a read") << u"read"_s << true;
-    QTest::newRow("a read streamed") << u"stream"_s << true;
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("a statement") << u"statement"_s << false << 200;
+    QTest::newRow("a statement, no wait at all") << u"statement"_s << false << 0;
+    QTest::newRow("statements run together with the commit") << u"together"_s << false << 200;
+    QTest::newRow("a save over a document's version") << u"versioned"_s << false << 200;
+    QTest::newRow("a read inside a save's transaction") << u"read in transaction"_s << false << 200;
+    QTest::newRow("a read") << u"read"_s << true << 200;
+    QTest::newRow("a read streamed") << u"stream"_s << true << 200;
 }
 
 // Another workstation (on the embedded database, another program that opened its file or another
 // workstation) holds what a save must write until the lock's timeout: the save says so in the
 // program's words, never in the server's, naming the holder, and writes nothing. A read outside
 // a transaction that gives up on the lock says in its own words that the data could not be read;
-// inside a save's transaction, even a read is the save's.
+// inside a save's transaction, even a read is the save's. A timeout of 0 gives up at once, on the
+// server too (whose own 0 is a wait without end).
 void tst_db::lockTimeoutIsToldInTheProgramsWords()
 {
     QFETCH(QString, write);
     QFETCH(bool, read);
+    QFETCH(int, timeout);
     const bool reads = write.startsWith(u"read"_s) || write == u"stream";
     if (reads && !support::Fixture::postgres())
         QSKIP("the embedded database reads beside a save: no lock a read gives up on");
@@ -1132,7 +1136,7 @@ void tst_db::lockTimeoutIsToldInTheProgramsWords()
         db::run(holder, u"UPDATE TestBound SET Note = 'holder' WHERE Word = 'held'"_s);
 
     db::Config busy = fixture.config();
-    busy.lockTimeoutMs = 200;
+    busy.lockTimeoutMs = timeout;
     const QString name = u"waiting"_s;
     const auto conn = db::open(busy, name);
     const QString update = u"UPDATE TestBound SET Note = 'waiter' WHERE Word = 'held'"_s;

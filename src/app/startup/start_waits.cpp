@@ -5,6 +5,7 @@
 #include <platform/ui/messages.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -24,9 +25,23 @@ namespace {
 
 constexpr int noticeAfterMs = 1000;
 
+// The notice ends with the wait alone. It has no close button where the window manager honours
+// that, and a close of its window (Alt+F4) is refused: closed, it would leave the start waiting
+// with no window on the screen and nothing said.
+class WaitNotice final : public QProgressDialog
+{
+public:
+    WaitNotice()
+        : QProgressDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
 std::unique_ptr<QProgressDialog> notice(const QString &text)
 {
-    auto shown = std::make_unique<QProgressDialog>();
+    auto shown = std::make_unique<WaitNotice>();
     shown->setWindowTitle(ui::applicationTitle());
     shown->setLabelText(text);
     shown->setCancelButton(nullptr);

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,6 +38,42 @@ namespace {
 
 // The year label of an installation without a year, or whose newest year has a blank label.
 const QString fallbackYear = u"2005"_s;
+
+// While the start shows its windows (a notice, a box, the login) the main window is hidden, and
+// the close of whichever of them is the last on the screen would quit the application (as Qt does
+// inside the program's event loop, where the start runs again after a restore): every later
+// dialog would return at once, and the program end without a word. The start ends the program
+// itself when it fails or no one logs in; once the main window shows, its close ends it as ever.
+class NoQuitOnLastWindow
+{
+public:
+    NoQuitOnLastWindow()
+        : m_quits(QGuiApplication::quitOnLastWindowClosed())
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~NoQuitOnLastWindow() { QGuiApplication::setQuitOnLastWindowClosed(m_quits); }
+    NoQuitOnLastWindow(const NoQuitOnLastWindow &) = delete;
+    NoQuitOnLastWindow &operator=(const NoQuitOnLastWindow &) = delete;
+
+private:
+    const bool m_quits;
+};
+
+// A lock timeout of hospital.ini that the program cannot take, told before the database opens,
+// which then waits for a lock as long as it does by default.
+void tellRefusedLockTimeout(const QString &iniPath, const QString &written)
+{
+    ui::messages().warning(
+        QCoreApplication::translate("startup",
+                                    "lock_timeout_ms in the section [database] of %1 is \"%2\", "
+                                    "which is not a whole number of milliseconds from 0 to %3; "
+                                    "the program goes on with the default, %4 seconds.")
+            .arg(QDir::toNativeSeparators(iniPath),
+                 written,
+                 QString::number(db::maxLockTimeoutMs),
+                 QString::number(db::Config{}.lockTimeoutMs / 1000)));
+}
 
 } // namespace
 
@@ -88,6 +125,7 @@ Startup::Startup(frmMdiMain &window, Steps steps)
 
 Startup::Outcome Startup::run()
 {
+    const NoQuitOnLastWindow starting;
     if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { beforeLogin(); }))
         return Outcome::Failed;
     const Outcome outcome = logIn();
@@ -98,6 +136,7 @@ Startup::Outcome Startup::run()
 
 Startup::Outcome Startup::runAgain()
 {
+    const NoQuitOnLastWindow starting;
     core::globals() = core::Globals{};
     m_window.hide();
     if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { openAndRead(); }))
@@ -191,6 +230,8 @@ void Startup::openDatabase()
     QString refused;
     const int edition = newInstallationEdition(QCoreApplication::arguments(), ini, &refused);
     const db::Config config = db::readConfig(ini, settings::databasePath());
+    if (config.refusedLockTimeout)
+        tellRefusedLockTimeout(ini, *config.refusedLockTimeout);
     m_databaseFile = config.backend == db::Config::Backend::Sqlite ? config.sqlitePath : QString();
     const bool fresh = app::openDatabase(config, edition);
     if (fresh && !refused.isEmpty())

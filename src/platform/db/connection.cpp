@@ -32,6 +32,32 @@ using namespace Qt::StringLiterals;
 
 namespace platform::db {
 
+namespace {
+
+// A value of hospital.ini as it was written: QSettings reads one with commas as a list.
+QString writtenValue(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                    : value.toString();
+}
+
+// lock_timeout_ms of the section, when it is written there.
+void readLockTimeout(const QSettings &ini, Config &config)
+{
+    const QString key = u"lock_timeout_ms"_s;
+    if (!ini.contains(key))
+        return;
+    const QString written = writtenValue(ini.value(key));
+    bool number = false;
+    const int ms = written.trimmed().toInt(&number);
+    if (number && ms >= 0 && ms <= maxLockTimeoutMs)
+        config.lockTimeoutMs = ms;
+    else
+        config.refusedLockTimeout = written;
+}
+
+} // namespace
+
 Config readConfig(const QString &iniPath, const QString &defaultSqlitePath, const QString &section)
 {
     Config config;
@@ -54,7 +80,7 @@ Config readConfig(const QString &iniPath, const QString &defaultSqlitePath, cons
         if (!path.isEmpty())
             config.sqlitePath = QDir(QFileInfo(iniPath).absolutePath()).absoluteFilePath(path);
     }
-    config.lockTimeoutMs = ini.value(u"lock_timeout_ms"_s, config.lockTimeoutMs).toInt();
+    readLockTimeout(ini, config);
     return config;
 }
 
@@ -117,8 +143,10 @@ void preparePostgres(const QSqlDatabase &db, const Config &config)
     // A workstation that stops in the middle of a save (a frozen program, a network gone) holds
     // what the save has locked only for a while: the server ends a session left idle inside a
     // transaction, and finds a workstation that no longer answers on the network.
+    // The server's lock_timeout = 0 is a wait without end; the program's waits are bounded, and
+    // its 0 is none (a millisecond).
     run(db,
-        settings + u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs)
+        settings + u"SET lock_timeout = "_s + QString::number(qMax(1, config.lockTimeoutMs))
             + u"; SET synchronous_commit = on; SET idle_in_transaction_session_timeout = "_s
             + QString::number(idleInTransactionMs)
             + u"; SET tcp_keepalives_idle = 30; SET tcp_keepalives_interval = 10;"

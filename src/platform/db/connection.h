@@ -5,8 +5,12 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace platform::db {
+
+// The longest wait for a lock that hospital.ini may give (lock_timeout_ms): an hour.
+inline constexpr int maxLockTimeoutMs = 3600000;
 
 // Where the data lives: the embedded file, or a PostgreSQL server shared by workstations.
 struct Config
@@ -20,11 +24,17 @@ struct Config
     QString user;
     QString password; // never logged or shown
     QString schema;   // PostgreSQL schema to work in; empty = the server's default
+    // How long a statement waits for a row, a table or the file another connection holds before
+    // it gives up; 0: it gives up at once.
     int lockTimeoutMs = 15000;
+    // lock_timeout_ms as hospital.ini wrote it when it was not a whole number from 0 to
+    // maxLockTimeoutMs (lockTimeoutMs keeps the default then), for the start to tell.
+    std::optional<QString> refusedLockTimeout;
 };
 
 // Reads the [database] section of hospital.ini (or another section, for a second database);
-// a missing file or section means SQLite at defaultSqlitePath.
+// a missing file or section means SQLite at defaultSqlitePath. A lock_timeout_ms that is not a
+// whole number of milliseconds in range leaves the default, and is kept in refusedLockTimeout.
 Config readConfig(const QString &iniPath,
                   const QString &defaultSqlitePath,
                   const QString &section = QStringLiteral("database"));
