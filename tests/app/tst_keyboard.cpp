@@ -131,6 +131,7 @@ private slots:
     void boxKeepsItsCaretThroughTheMenuBar();
     void windowActiveAgainHasItsKeysAsItLeftThem_data();
     void windowActiveAgainHasItsKeysAsItLeftThem();
+    void companyInfoSavedKeepsTheKeysInItsWindow();
 };
 
 namespace {
@@ -2510,6 +2511,41 @@ void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
         .type(u"Z"_s, box)
         .check(u"the letter where the caret stood"_s, [kept] { return typedInTheBox() == kept; });
     QVERIFY2(flow.run(), qPrintable(flow.failure() + keysAndTyping()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+// Company Info saved by its letter from the address being typed: its details lock as it shows
+// them again, and the keys go on to its next control that takes them, the rooms' button, not to
+// nothing.
+void tst_keyboard::companyInfoSavedKeepsTheKeysInItsWindow()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> info;
+    support::KeyFlow flow;
+    flow.press(menuKey(main, u"mnuFile"_s))
+        .press(commandKey(main, u"mnuFileCompanyInfo"_s))
+        .check(u"Company Info"_s,
+               [&info] {
+                   info = QApplication::activeModalWidget();
+                   return info && info->objectName() == u"frmCompanyInformation";
+               })
+        .press(u"Alt+M"_s, u"txtName"_s)
+        .type(u"City Hospital"_s)
+        .press(u"Tab"_s, u"txtAddress1"_s)
+        .type(u"MG Road"_s)
+        .press(u"Alt+S"_s, u"cmdRooms"_s)
+        .check(u"the details locked, the keys shown in Company Info"_s,
+               [&info] {
+                   const QWidget *details =
+                       info ? info->findChild<QWidget *>(u"fraDetail"_s) : nullptr;
+                   return details && !details->isEnabled() && keysShownIn(info);
+               })
+        .press(u"Alt+C"_s)
+        .check(u"Company Info closed"_s, [&info] { return !info || !info->isVisible(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
