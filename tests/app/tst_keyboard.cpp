@@ -2262,16 +2262,19 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere_data()
         };
     add("doctor, a change, Ctrl+F4", doctor, u"Ctrl+F4"_s, closeIt);
     add("doctor, a change, Close from the window menu", doctor, u"Alt+-, C"_s, closeIt);
+    add("doctor, a change, Alt then Ctrl+F4", doctor, u"Alt, Ctrl+F4"_s, closeIt);
     add("income/expense, a new head, Ctrl+F4", head, u"Ctrl+F4"_s, closeIt);
     add("out door desk, a new visit, Ctrl+F4", visit, u"Ctrl+F4"_s, closeIt);
+    add("out door desk, a new visit, F10 then Ctrl+F4", visit, u"F10, Ctrl+F4"_s, closeIt);
     add("out door desk, a new visit, the first visit's letter", visit, u"Alt+1"_s, leaveIt);
 }
 
-// A window with typing not yet saved asks before it is closed (Ctrl+F4, or Close from its window
-// menu, as the desktop's Ctrl+W does) or left for another entry (the first visit's letter), in the
-// real question box. Answered No, by Return on the default or by Esc, the window stays as it was:
-// the box that had the keys has them again, showing their mark, the caret where it stood and
-// nothing selected, so that a letter typed goes in there among the typing.
+// A window with typing not yet saved asks before it is closed (Ctrl+F4, also once Alt alone or
+// F10 has put the keys on the menu bar, or Close from its window menu, as the desktop's Ctrl+W
+// does) or left for another entry (the first visit's letter), in the real question box. Answered
+// No, by Return on the default or by Esc, the window stays as it was: the box that had the keys
+// has them again, showing their mark, the caret where it stood and nothing selected, so that a
+// letter typed goes in there among the typing.
 void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
 {
     QFETCH(int, edition);
