@@ -25,6 +25,7 @@
 #include <platform/ui/focus_mark.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/keys_back.h>
+#include <platform/ui/keys_move_on.h>
 #include <platform/ui/menu_bar_keys.h>
 #include <platform/ui/menu_escape.h>
 #include <platform/ui/messages.h>
@@ -188,6 +189,7 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     new ui::TitlesInView(this);
     new ui::FocusMarks(this);
     new ui::KeysKept(this);
+    new ui::KeysMoveOn(this);
     new ui::ShownWindowsTakeTheKeys(this);
     connectWindowKeys();
     core::setWindowHost(this);

@@ -131,6 +131,7 @@ private slots:
     void boxKeepsItsCaretThroughTheMenuBar();
     void windowActiveAgainHasItsKeysAsItLeftThem_data();
     void windowActiveAgainHasItsKeysAsItLeftThem();
+    void companyInfoSavedKeepsTheKeysInItsWindow();
 };
 
 namespace {
@@ -2261,16 +2262,19 @@ void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere_data()
         };
     add("doctor, a change, Ctrl+F4", doctor, u"Ctrl+F4"_s, closeIt);
     add("doctor, a change, Close from the window menu", doctor, u"Alt+-, C"_s, closeIt);
+    add("doctor, a change, Alt then Ctrl+F4", doctor, u"Alt, Ctrl+F4"_s, closeIt);
     add("income/expense, a new head, Ctrl+F4", head, u"Ctrl+F4"_s, closeIt);
     add("out door desk, a new visit, Ctrl+F4", visit, u"Ctrl+F4"_s, closeIt);
+    add("out door desk, a new visit, F10 then Ctrl+F4", visit, u"F10, Ctrl+F4"_s, closeIt);
     add("out door desk, a new visit, the first visit's letter", visit, u"Alt+1"_s, leaveIt);
 }
 
-// A window with typing not yet saved asks before it is closed (Ctrl+F4, or Close from its window
-// menu, as the desktop's Ctrl+W does) or left for another entry (the first visit's letter), in the
-// real question box. Answered No, by Return on the default or by Esc, the window stays as it was:
-// the box that had the keys has them again, showing their mark, the caret where it stood and
-// nothing selected, so that a letter typed goes in there among the typing.
+// A window with typing not yet saved asks before it is closed (Ctrl+F4, also once Alt alone or
+// F10 has put the keys on the menu bar, or Close from its window menu, as the desktop's Ctrl+W
+// does) or left for another entry (the first visit's letter), in the real question box. Answered
+// No, by Return on the default or by Esc, the window stays as it was: the box that had the keys
+// has them again, showing their mark, the caret where it stood and nothing selected, so that a
+// letter typed goes in there among the typing.
 void tst_keyboard::questionAnsweredNoGivesTheKeysBackWhereTheyWere()
 {
     QFETCH(int, edition);
@@ -2510,6 +2514,41 @@ void tst_keyboard::windowActiveAgainHasItsKeysAsItLeftThem()
         .type(u"Z"_s, box)
         .check(u"the letter where the caret stood"_s, [kept] { return typedInTheBox() == kept; });
     QVERIFY2(flow.run(), qPrintable(flow.failure() + keysAndTyping()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+// Company Info saved by its letter from the address being typed: its details lock as it shows
+// them again, and the keys go on to its next control that takes them, the rooms' button, not to
+// nothing.
+void tst_keyboard::companyInfoSavedKeepsTheKeysInItsWindow()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> info;
+    support::KeyFlow flow;
+    flow.press(menuKey(main, u"mnuFile"_s))
+        .press(commandKey(main, u"mnuFileCompanyInfo"_s))
+        .check(u"Company Info"_s,
+               [&info] {
+                   info = QApplication::activeModalWidget();
+                   return info && info->objectName() == u"frmCompanyInformation";
+               })
+        .press(u"Alt+M"_s, u"txtName"_s)
+        .type(u"City Hospital"_s)
+        .press(u"Tab"_s, u"txtAddress1"_s)
+        .type(u"MG Road"_s)
+        .press(u"Alt+S"_s, u"cmdRooms"_s)
+        .check(u"the details locked, the keys shown in Company Info"_s,
+               [&info] {
+                   const QWidget *details =
+                       info ? info->findChild<QWidget *>(u"fraDetail"_s) : nullptr;
+                   return details && !details->isEnabled() && keysShownIn(info);
+               })
+        .press(u"Alt+C"_s)
+        .check(u"Company Info closed"_s, [&info] { return !info || !info->isVisible(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
 }
 

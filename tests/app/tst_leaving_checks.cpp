@@ -42,6 +42,8 @@ private slots:
     void boxKeepsItsTypingThroughAnotherWindow();
     void clickBackIntoTheWindowLeavesTheBox_data();
     void clickBackIntoTheWindowLeavesTheBox();
+    void lookUpLockingTheBoxKeepsTheKeysInTheWindow_data();
+    void lookUpLockingTheBoxKeepsTheKeysInTheWindow();
 };
 
 namespace {
@@ -367,6 +369,59 @@ void tst_leaving_checks::clickBackIntoTheWindowLeavesTheBox()
                             result,
                             shownIn(window, result),
                             fixture.messages().texts().join(u" / "_s))));
+}
+
+void tst_leaving_checks::lookUpLockingTheBoxKeepsTheKeysInTheWindow_data()
+{
+    QTest::addColumn<bool>("beside"); // Master > Doctor open beside the desk
+    QTest::newRow("10: old serial, Shift+Tab") << false;
+    QTest::newRow("10: old serial, Shift+Tab, Doctor beside") << true;
+}
+
+// Edition 10's desk, a new entry: the earlier visit's serial typed, Shift+Tab leaves the box for
+// the year beside it, and the look-up that brings the visit's patient locks the frame of both.
+// The keys go on to the desk's next control that takes them, the time, and what is typed goes in
+// there: it is not lost, nor typed into another window (Doctor's find box).
+void tst_leaving_checks::lookUpLockingTheBoxKeepsTheKeysInTheWindow()
+{
+    QFETCH(bool, beside);
+    support::Fixture fixture;
+    storeTheMasters(fixture.db());
+    support::StartedProgram program(fixture, 10);
+    QVERIFY(program.started());
+    storeTwelveVisits(10);
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> doctor;
+    QPointer<QWidget> window;
+    support::KeyFlow flow;
+    if (beside)
+        byTheMenus(flow, main, u"mnuMasterDoctor"_s);
+    flow.check(u"Doctor beside"_s, [&main, &doctor, beside] {
+        doctor = beside ? activeChild(main) : nullptr;
+        return !beside || doctor;
+    });
+    toTheBox(flow, main, u"mnuTransactionsOutDoor"_s, window, u"txtYear"_s)
+        .type(u"1"_s, u"txtYear"_s)
+        .press(u"Shift+Tab"_s, u"mskTime"_s)
+        .check(u"the first visit's patient, the frame locked, the desk in front"_s,
+               [&main, &window] {
+                   const QWidget *frame =
+                       window ? window->findChild<QWidget *>(u"fraYearlySlNo"_s) : nullptr;
+                   const QWidget *keys = QApplication::focusWidget();
+                   return frame && !frame->isEnabled() && shownIn(window, u"txtName"_s) == u"ASHA"
+                          && activeChild(main) == window && window->isAncestorOf(keys)
+                          && keys->isVisible() && keys->isEnabled();
+               })
+        .type(u"0915"_s, u"mskTime"_s)
+        .check(u"the typing in the time, none in Doctor's find box"_s, [&window, &doctor] {
+            return shownIn(window, u"mskTime"_s) == u"09:15"
+                   && (!doctor || shownIn(doctor, u"txtFind"_s).isEmpty());
+        });
+    QVERIFY2(flow.run(),
+             qPrintable(flow.failure()
+                        + u"; the keys on %1, the time \"%2\""_s.arg(
+                            support::KeyFlow::focused(), shownIn(window, u"mskTime"_s))));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 HOSPITAL_TEST(tst_leaving_checks)

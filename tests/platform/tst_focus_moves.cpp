@@ -1,10 +1,13 @@
 #include <platform/ui/focus_moves.h>
 #include <platform/ui/keys_back.h>
+#include <platform/ui/keys_move_on.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,27 +29,37 @@ private slots:
     void boxIsLeftInsideItsWindowOnly_data();
     void boxIsLeftInsideItsWindowOnly();
     void dateBoxFinishesInsideItsWindowOnly();
+    void keysGoOnAsTheirFrameLocks_data();
+    void keysGoOnAsTheirFrameLocks();
 };
 
 namespace {
 
-// A work area of two child windows, the first with a box, a date box and a box after them, the
-// second with a box of its own; the keys in the first box. Every loss of the keys by the first
-// box is told as a leaving inside its window or not.
+// A work area of two child windows, the first with a frame of a box and a date box, and a box
+// after the frame, the second with a box of its own; the keys in the first box. Every loss of the
+// keys by the first box is told as a leaving inside its window or not.
 struct WorkArea
 {
     WorkArea()
         : first(new QWidget)
         , second(new QWidget)
-        , box(new QLineEdit(first))
-        , date(new QDateEdit(first))
+        , frame(new QFrame(first))
+        , box(new QLineEdit(frame))
+        , date(new QDateEdit(frame))
         , after(new QLineEdit(first))
         , other(new QLineEdit(second))
     {
+        auto *inFrame = new QVBoxLayout(frame);
+        inFrame->addWidget(box);
+        inFrame->addWidget(date);
         auto *layout = new QVBoxLayout(first);
-        for (QWidget *control : QList<QWidget *>{box, date, after})
-            layout->addWidget(control);
+        layout->addWidget(frame);
+        layout->addWidget(after);
         (new QVBoxLayout(second))->addWidget(other);
+        const std::pair<QWidget *, QString> names[] = {
+            {box, u"box"_s}, {date, u"date"_s}, {after, u"after"_s}, {other, u"other"_s}};
+        for (const auto &[control, name] : names)
+            control->setObjectName(name);
         firstFrame = area.addSubWindow(first);
         secondFrame = area.addSubWindow(second);
         area.resize(600, 400);
@@ -78,9 +91,11 @@ struct WorkArea
     };
 
     ui::KeysKept kept{nullptr};
+    ui::KeysMoveOn movedOn{nullptr};
     QMdiArea area;
     QWidget *first;
     QWidget *second;
+    QFrame *frame;
     QLineEdit *box;
     QDateEdit *date;
     QLineEdit *after;
@@ -172,6 +187,64 @@ void tst_focus_moves::dateBoxFinishesInsideItsWindowOnly()
     QTest::mouseClick(w.after, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), w.after);
     QCOMPARE(finished, 2);
+}
+
+void tst_focus_moves::keysGoOnAsTheirFrameLocks_data()
+{
+    QTest::addColumn<Move>("lock");
+    QTest::addColumn<QString>("keys"); // the control with the keys then, the area active
+    const auto overIt = [](const Move &lock) {
+        return Move([lock](WorkArea &w) {
+            QLineEdit over;
+            over.show();
+            over.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&over));
+            lock(w);
+            over.close();
+            w.area.activateWindow();
+        });
+    };
+    const Move frameDisabled([](WorkArea &w) { w.frame->setEnabled(false); });
+    const Move frameHidden([](WorkArea &w) { w.frame->hide(); });
+    const Move boxHidden([](WorkArea &w) { w.box->hide(); });
+    QTest::newRow("its frame disabled") << frameDisabled << u"after"_s;
+    QTest::newRow("its frame disabled and enabled again") << Move([](WorkArea &w) {
+        w.frame->setEnabled(false);
+        w.frame->setEnabled(true);
+    }) << u"box"_s;
+    QTest::newRow("its frame disabled under a window over it")
+        << overIt(frameDisabled) << u"after"_s;
+    const auto behindAnother = [](const Move &lock) {
+        return Move([lock](WorkArea &w) {
+            w.area.setActiveSubWindow(w.secondFrame);
+            lock(w);
+            QCOMPARE(QApplication::focusWidget(), w.other);
+            w.area.setActiveSubWindow(w.firstFrame);
+        });
+    };
+    QTest::newRow("its frame disabled behind another child window")
+        << behindAnother(frameDisabled) << u"after"_s;
+    QTest::newRow("its frame hidden behind another child window")
+        << behindAnother(frameHidden) << u"after"_s;
+    QTest::newRow("hidden behind another child window") << behindAnother(boxHidden) << u"date"_s;
+}
+
+// The keys of a window whose frame that holds the control with them is disabled or hidden, or
+// whose control is hidden, go on to the next control of the window that can take them, also when
+// the window is not the active one meanwhile: never to nothing, to the window's own frame, nor to
+// another window. A control given back meanwhile takes them back itself.
+void tst_focus_moves::keysGoOnAsTheirFrameLocks()
+{
+    QFETCH(Move, lock);
+    QFETCH(QString, keys);
+    WorkArea w;
+    QVERIFY(w.ready());
+    lock(w);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QTest::qWaitForWindowActive(&w.area));
+    QTRY_COMPARE(support::KeyFlow::focused(), keys);
+    QCOMPARE(w.area.activeSubWindow(), w.firstFrame);
 }
 
 HOSPITAL_TEST(tst_focus_moves)

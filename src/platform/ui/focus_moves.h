@@ -3,7 +3,9 @@
 #include <functional>
 
 class QAbstractSpinBox;
+class QEvent;
 class QFocusEvent;
+class QObject;
 class QWidget;
 
 namespace platform::ui {

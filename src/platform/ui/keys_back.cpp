@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMenuBar>
 
 #include <algorithm>
 
@@ -37,6 +38,13 @@ Lent &lent()
 {
     static Lent keys;
     return keys;
+}
+
+// The control the menu bar last took the keys from (Alt alone, F10).
+QPointer<QWidget> &leftForTheBar()
+{
+    static QPointer<QWidget> control;
+    return control;
 }
 
 // Whether a focus-in of a control marked as away (KeysAway) is the keys coming back: any but a
@@ -235,6 +243,11 @@ KeysBack::KeysBack()
     // A button pressed by its letter holds the keys for the press alone.
     if (m_control && m_control == lent().button && lent().from)
         m_control = lent().from;
+    // The menu bar holds them as lent from the control it took them from, theirs until they are
+    // back there.
+    if (qobject_cast<const QMenuBar *>(m_control.data()) && leftForTheBar()
+        && KeysAway::of(leftForTheBar()))
+        m_control = leftForTheBar();
     if (!m_window || !m_window->isAncestorOf(m_control))
         m_control = nullptr;
     if (m_control && !KeysAway::of(m_control))
@@ -298,6 +311,8 @@ bool KeysKept::eventFilter(QObject *watched, QEvent *event)
         if (keysLeaveTheWindow(control, focus)) {
             KeysAway *away = KeysAway::of(control);
             (away ? away : new KeysAway(control))->keep(control);
+            if (focus->reason() == Qt::MenuBarFocusReason)
+                leftForTheBar() = control;
         }
         return false;
     }

@@ -21,10 +21,11 @@ namespace platform::ui {
 // that is to take them there.
 //
 // The control that had the keys is the one the clerk was in: a button a control's letter is
-// pressing holds them only for the press (KeysLentForAPress), and a part of the window that takes
-// no keys (a frame handed them for a moment) is no control they were moved to. The keys come back
-// to the control as they left it: its caret and selection as they were, its whole text not
-// selected afresh (keysComeBack), its focus mark shown (showFocusMark).
+// pressing holds them only for the press (KeysLentForAPress), the menu bar (Alt alone, F10) only
+// as lent from the control it took them from (KeysKept tells which), and a part of the window
+// that takes no keys (a frame handed them for a moment) is no control they were moved to. The
+// keys come back to the control as they left it: its caret and selection as they were, its whole
+// text not selected afresh (keysComeBack), its focus mark shown (showFocusMark).
 class KeysBack
 {
 public:
@@ -82,7 +83,9 @@ private:
 // day), a line box as a date box, an editable combo or a spin box, and the window shows its focus
 // mark. The mark goes as the control has the keys again, or as another control of its window takes
 // them; taken by a move there (a click on it, Tab), the control they left is left then, as that
-// move would have left it. The main window makes one for the whole program.
+// move would have left it. The control the menu bar takes them from (Alt alone, F10) is the one a
+// question asked meanwhile gives them back to (KeysBack). The main window makes one for the whole
+// program.
 class KeysKept final : public QObject
 {
 public:
