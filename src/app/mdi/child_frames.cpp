@@ -4,6 +4,7 @@
 
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/focus_mark.h>
+#include <platform/ui/focus_moves.h>
 
 #include <QAction>
 #include <QApplication>
@@ -331,14 +332,8 @@ void focusInto(QWidget *window)
         own->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QWidget *next = window->nextInFocusChain(); next != window;
-         next = next->nextInFocusChain()) {
-        if (window->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget *next = ui::nextTabStop(window, window))
+        next->setFocus(Qt::TabFocusReason);
 }
 
 QMdiSubWindow *nextShownFrame(const QMdiArea *area, bool forward)

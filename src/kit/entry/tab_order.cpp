@@ -1,5 +1,7 @@
 #include "tab_order.h"
 
+#include <platform/ui/focus_moves.h>
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -85,14 +87,8 @@ QList<QWidget *> controlsInLayoutOrder(QWidget *window)
 
 void focusNextFrom(QWidget *from, QWidget *form)
 {
-    for (QWidget *next = from->nextInFocusChain(); next && next != from;
-         next = next->nextInFocusChain()) {
-        if (form->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
-            && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget *next = platform::ui::nextTabStop(from, form))
+        next->setFocus(Qt::TabFocusReason);
 }
 
 QWidget *keysOf(const QWidget *window)

@@ -112,4 +112,20 @@ const QWidget *keysWindowOf(const QWidget *control)
     return control ? control->window() : nullptr;
 }
 
+bool takesTabNow(const QWidget *control)
+{
+    return control && control->isVisible() && control->isEnabled()
+           && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
+}
+
+QWidget *nextTabStop(const QWidget *from, const QWidget *window)
+{
+    for (QWidget *next = from->nextInFocusChain(); next && next != from;
+         next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next) && takesTabNow(next))
+            return next;
+    }
+    return nullptr;
+}
+
 } // namespace platform::ui

@@ -42,4 +42,12 @@ void onEditingFinished(QAbstractSpinBox *box, const std::function<void()> &finis
 // its own window.
 const QWidget *keysWindowOf(const QWidget *control);
 
+// Whether Tab can give the control the keys now: shown, enabled, taking Tab, and no other control
+// standing in for it.
+bool takesTabNow(const QWidget *control);
+
+// The control of the window that Tab reaches after `from` among those that can take the keys now
+// (takesTabNow); nothing when none can.
+QWidget *nextTabStop(const QWidget *from, const QWidget *window);
+
 } // namespace platform::ui

@@ -28,24 +28,6 @@ bool holds(const QWidget *control)
     return control && control->isVisible() && control->isEnabled();
 }
 
-// A control Tab can give the keys to now.
-bool takesTab(const QWidget *control)
-{
-    return holds(control) && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
-}
-
-// The control of the window that Tab reaches after `from` among those that can take the keys
-// now; nothing when none can.
-QWidget *nextFrom(QWidget *from, const QWidget *window)
-{
-    for (QWidget *next = from->nextInFocusChain(); next && next != from;
-         next = next->nextInFocusChain()) {
-        if (window->isAncestorOf(next) && takesTab(next))
-            return next;
-    }
-    return nullptr;
-}
-
 // A child window of a work area that is not the one in front: another has the keys, and giving
 // them to a control of it would bring it to the front.
 bool behindAnother(const QWidget *window)
@@ -152,9 +134,9 @@ void KeysMoveOn::moveOn(QWidget *window, QWidget *from)
     }
     // Given back meanwhile (its frame enabled again), the control has them back as they were,
     // as from a list, not entered afresh; else the next control is entered as Tab enters it.
-    if (takesTab(from))
+    if (takesTabNow(from))
         from->setFocus(Qt::PopupFocusReason);
-    else if (QWidget *next = nextFrom(from, window))
+    else if (QWidget *next = nextTabStop(from, window))
         next->setFocus(Qt::TabFocusReason);
 }
 
